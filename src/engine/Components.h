@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/Color.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// What a scene object can be, besides a place in the tree.
+namespace engine {
+
+struct Sprite;
+
+using Action = std::function<void()>;
+
+struct Image {
+    const Sprite* Picture = nullptr;
+    Color32 Color = White;
+    /// Fills the box with the colour instead of drawing a picture.
+    bool Solid = false;
+    /// Fills the box even when that distorts the picture.
+    bool Stretched = false;
+    /// The share of the width that is drawn, from the left: a bar's level.
+    float FillAmount = 1;
+    /// Drawn over the picture, in its colour, while that colour is not white.
+    const Sprite* Ring = nullptr;
+};
+
+struct TextStyle {
+    enum class Face { Text, Title };
+    enum class Align { Start, Center, End };
+
+    Face Font = Face::Text;
+    /// The largest size; a text that would overflow its box is drawn smaller.
+    float Size = 36;
+    Align Across = Align::Center;
+    Align Down = Align::Center;
+    bool Wraps = true;
+    Color32 Outline = Transparent;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+struct Label {
+    std::string Text;
+    Color32 Color = White;
+    TextStyle Style;
+};
+
+/// The tints of a button's image in each of its states.
+struct ColorBlock {
+    Color32 Normal = White;
+    Color32 Pressed{190, 190, 190, 255};
+    Color32 Disabled{150, 150, 150, 150};
+};
+
+struct Button {
+    bool Interactable = true;
+    ColorBlock Colors;
+    /// Whether what is written on it fades while it is disabled. Off where disabled means "the chosen one".
+    bool DimsContent = true;
+    Action OnClick;
+    Action OnPress;
+    Action OnRelease;
+};
+
+/// Its first child is the filled part of the track and its second the knob.
+struct Slider {
+    /// 0..1. Setting it raises no change event.
+    float Value = 0;
+    Action OnChange;
+};
+
+/// Its first child is the label that holds the typed text.
+struct TextInput {
+    /// In characters.
+    int Limit = 16;
+    Action OnSubmit;
+};
+
+} // namespace engine
