@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Subsystem.h"
+#include "core/records/Ref.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrekin {
+
+struct GameData051;
+struct GameData100;
+
+/// Moves the account between memory and its files.
+class SaveSystem : public Subsystem {
+public:
+    // The save file: core/SaveSystem.cpp
+
+    /// Writes the account to `OverridePath`, or to the save file. If that fails, the old file stays whole and the
+    /// player is told.
+    void SaveGame(std::string_view OverridePath = {});
+    /// Replaces the account by the one at `OverridePath`, or in the save file, or else in the old save file. A save
+    /// file that holds no account is moved aside; if it can't be opened or moved, throws an engine::StorageError.
+    void LoadGame(std::string_view OverridePath = {});
+    /// A fresh account when the file is damaged; null when it holds another record.
+    Ref<GameData100> LoadData100(std::string_view LoadPath) const;
+    Ref<GameData051> LoadData051(std::string_view LoadPath) const;
+    void Convert051to100(const Ref<GameData051>& data);
+    /// Makes `stream` the save file, in one step. False when it could not be written: the old save is still there and
+    /// the player has been told.
+    bool ReplaceSave(std::string_view stream);
+
+    // A new account: core/NewGame.cpp
+
+    void NewGame();
+
+    // Backups: core/Backups.cpp
+
+    /// Rotates the weekly backups, the account as it is now being the newest.
+    void BackupSave();
+
+    // The arena's opponents: online/
+
+    void LoadArena();
+
+private:
+    bool Write(const std::string& path, std::string_view stream);
+    void ReportFailure(std::string_view reason);
+
+    /// The player has been told of a failed save, and none has succeeded since.
+    bool failureReported_ = false;
+};
+
+} // namespace ombrekin
