@@ -67,7 +67,40 @@ public:
 
     // Fight steps: battle/FightSteps.cpp
 
-    // Exchanges with the server, and ads: online/
+    void WaitForFight(std::string_view Action, int AttackerPos, int DefenderPos, int AttackerLife, int DefenderLife,
+                      float Seconds, int DefenderFinalDamage, bool SpecialAttack, bool AttackerDodge,
+                      bool DefenderCrit);
+
+    // Exchanges with the server: online/Exchanges.cpp
+
+    void GetArena();
+    void ReportChar();
+    void SendLeaderboard();
+    void GetLeaderboards();
+    void CloudUpload();
+    void CloudDownload();
+    void GetNewCloudID();
+    void VerifyCloudID(std::string_view ID);
+
+    void SendArenaData();
+    void GetArenaData();
+    void SendReport();
+    void EnterLeaderboard();
+    void DownloadLeader();
+    void DownloadLeaderTime();
+    void UploadCloudData();
+    void DownloadCloudData();
+    void NewCloudID();
+    void VerifyID(std::string_view ID);
+
+    // Rewarded ads: online/Ads.cpp
+
+    std::unique_ptr<engine::RewardedAd> CreateAndLoadRewardedAd(std::string_view AdType);
+    void ShowAd(std::string_view AdType);
+    void WaitForAdLoad(std::string_view AdType);
+    void HandleDeathEarnedReward();
+    void HandleClearEarnedReward();
+    void HandleProdEarnedReward();
 
     // The outside
 

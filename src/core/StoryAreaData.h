@@ -1,0 +1,234 @@
+#pragma once
+
+#include "core/Subsystem.h"
+#include "core/records/Ref.h"
+#include "engine/Color.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombrekin {
+
+struct AreaData;
+struct CharacterData;
+struct CreateZoneData;
+struct DropData;
+struct QuestData;
+struct TileSet;
+
+/// The rule book: the story, the characters and their skills, loot, quests and the world's zones.
+class StoryAreaData : public Subsystem {
+public:
+    StoryAreaData();
+
+    // Story and tutorial pages: core/Story.cpp
+
+    void ShowStory(int Progress, bool Moveable);
+    void ShowTutorial(int Progress, bool Moveable);
+    void CloseStory();
+    void CloseTutorial();
+
+    int StoryPanel = 1;
+    int TutorialPanel = 1;
+
+    // The guided tutorial: core/Tutorial.cpp
+
+    void RunTutorial();
+    void ForceTutorial(int Progress);
+    void ForcedComplete();
+
+    int StartedTutorial = 0;
+    int ForcedProgress = 0;
+    bool AllowMovement = true;
+
+    // Naming: core/Naming.cpp
+
+    void ShowHeroName(int HeroNum, bool FirstHero, bool MissingName);
+    void SetHeroName();
+    void SetAccountName();
+    void FinishAccountName();
+
+    int NamingHero = 0;
+
+    // Bonuses for new players: core/NewPlayerBonus.cpp
+
+    bool CheckNewBonus();
+    bool IsNewPlayer();
+    int GetRandomNewBonus(bool Left);
+    static std::string GetNewPlayerBonuses(int Bonus);
+    void LastNewBonus();
+
+    // The character catalogue: rules/Characters.cpp
+
+    Ref<CharacterData> SetBaseChar(std::string_view CharacterName, int EnemyLevel);
+    static engine::Color32 GetCharColor(std::string_view ColorName);
+
+    // New heroes: rules/NewHero.cpp
+
+    Ref<CharacterData> GetCharacter(std::string_view Class, std::string_view Exclude);
+    std::string GetRandomClass(int Override, std::string_view Exclude);
+    void SetBaseStats(CharacterData& Character);
+
+    // Derived stats: rules/Stats.cpp
+
+    static int GetGrowthFromStat(int Stat);
+    static int GetMultiplier(int Level, bool Enemy);
+    int GetShardValue(std::string_view ShardName, int Efficiency) const;
+    void UpdateStats(CharacterData& Character);
+
+    // The skill catalogue: rules/Skills.cpp
+
+    static std::string GetSkillInfo(std::string_view SkillName, bool Type);
+    std::string GetSkill(std::string_view Class, bool AvoidLegend, int Specific);
+    static std::string GetBuffDescription(std::string_view BuffName);
+    std::string GetRandomDebuff();
+    static bool IsExecuteSkill(std::string_view SkillName);
+    static bool IsBuffSkill(std::string_view SkillName);
+    static bool IsHealSkill(std::string_view SkillName);
+    static bool IsDebuffSkill(std::string_view SkillName);
+    static std::string GetBuffNameFromSkillName(std::string_view SkillName);
+    static std::string SkillToIcon(std::string_view SkillName);
+    static int ResToStars(int Resistance);
+
+    // Skill rules: rules/SkillRules.cpp
+
+    void UpdateSkillStats(CharacterData& Character, bool IsEnemy);
+    static int SpecialMP(std::string_view SkillName);
+    static std::string GetActiveSkillRange(std::string_view SkillName, bool GetSide);
+    static std::string SkillElement(std::string_view SkillName);
+    double SkillTeamwork(std::string_view Strong, bool IsEnemy) const;
+
+    // Experience: rules/Experience.cpp
+
+    static int ExpToLevel(int Level);
+    int MonsterExp(int Level, bool OverrideDif) const;
+    double GroupExpMulti() const;
+    void AddExp(int Experience, bool QuestEXP);
+    static int GetAct(const CharacterData& Character);
+
+    /// By battle slot: a level-up that has not been announced yet.
+    std::array<bool, 5> HeroesLevel{};
+
+    // Kill rewards: rules/Drops.cpp
+
+    void MonsterDeath(CharacterData& Monster, int MonsterNum);
+    int DropRateBonus(int CurrentDropRate) const;
+    int GetCurrencyDropByLevel(int Level);
+    void InitializeDropData();
+    static bool IsCurrency(std::string_view Name);
+
+    std::vector<Ref<DropData>> DropInfo;
+
+    // Loot tables: rules/LootTables.cpp
+
+    static int GetMonsterLocation(std::string_view MonsterName, std::string_view Type);
+    std::string GetDrop(int Act, int Map, int Monster24, std::string_view Type, int EnemyLevel);
+    static std::string SpecifyItem(std::string_view Type, int Grade);
+    static int LevelToItemGrade(int Level, int Lower);
+
+    // The quest catalogue and bounties: rules/Quests.cpp
+
+    Ref<QuestData> UpdateQuestInfo(int QuestNum, bool Account, int Progress);
+    Ref<QuestData> GetBounty();
+    void CheckMonsterQuest(std::string_view QuestName, std::string_view MonsterSpecific);
+
+    // The journal: rules/JournalScreen.cpp
+
+    void UpdateJournalUI(bool ResetList, bool ResetPosition);
+    void UpdateEntryUI(int SelectionNum);
+    void DisplayJournalInfo(std::string_view Name, int SelectedNum);
+
+    std::vector<std::string> JournalEntries;
+    int JournalIndex = 0;
+    bool JournalMonster = false;
+
+    // The campaign's zones: world/Zones.cpp
+
+    void LoadZone(int ZoneID, bool ChangeZone);
+    static int GetZoneNumber(std::string_view LevelName);
+    static int GetWorldStartingProgress(int WorldNum, bool SideProgress);
+
+    Ref<CreateZoneData> ZoneData;
+
+    // The zone generator: world/ZoneGenerator.cpp
+
+    void CreateRandomZone();
+    std::vector<int> SetRoom(int MapAreaNum);
+    std::string SetExitForRoom(const std::array<bool, 8>& ExitDirs);
+    static std::vector<int> GetZonePossibles(std::string_view EntranceDirection);
+    int GetZoneNumFromMapNum(int MapNum) const;
+    std::vector<int> CreateSpawns();
+    void UpdateZoneExits();
+    void CreateZoneExit(std::string_view Direction, int Progress, bool Entrance, bool Boss, bool Hidden);
+
+    int ZoneAreaNum = 0;
+    int NextAreaNum = 0;
+    std::vector<int> MapLocOfArea;
+    bool ExitFailed = false;
+
+    // Tile sets: world/TileSets.cpp
+
+    void LoadTileSet(std::string_view TileSetName);
+    std::string RandomTileSet();
+
+    Ref<TileSet> CurrentTileSet;
+
+    // Rifts and the tutorial's zone: world/SetZones.cpp
+
+    void LoadRift(int MonsterLevel);
+    Ref<AreaData> LoadSetArea(int AreaID);
+
+    // Monster rosters: world/Rosters.cpp
+
+    static std::string GetMonsterNameByLevel(int Act, int Map, int LevelNum, int WhichMonster);
+    static std::string GetSideMonsterName(int AreaNum, int MonsterNum);
+    std::string RandomEnemy(int Override, bool CheckForJournal);
+
+    // Enemies: world/Enemies.cpp
+
+    void LoadEnemies();
+    /// A new monster at full life and mana.
+    Ref<CharacterData> UpdateEnemyStats(std::string_view EnemyName, int EnemyLevel, int OverrideDif);
+    /// Recomputes the stats of one that is already fighting.
+    void UpdateEnemyStats(std::string_view EnemyName, int EnemyLevel, int OverrideDif, CharacterData& CurFightChar);
+    void SkillPhoenix(bool Enemies);
+
+    // The world map: world/WorldMap.cpp
+
+    void SetWorld();
+
+    // Area contents: world/AreaContents.cpp
+
+    Ref<AreaData> MakeBasicLevel(std::string_view TileSetName);
+    void AddExitLocation(std::string_view Direction, int ToMap, int ExitTile, bool Hidden);
+    void AddStartLocation(int Hero1StartPos, int Hero2StartPos, int Hero3StartPos, int Hero4StartPos,
+                          std::string_view ExitedDir);
+    void AddInteract(std::string_view ImageName, int InteractTile, int LootLevel, bool IsRepeatable,
+                     std::string_view SoundName);
+    void AddObstruct(int ObstructAreaNum);
+    void AddMonster(std::string_view MonsterName, int MonsterLevel, int StartTile);
+    void BlockRange(int BlockStart, int BlockEnd);
+
+    Ref<AreaData> Level;
+    int EnemiesOnMap = 0;
+    int ExitsOnMap = 0;
+    int InteractablesOnMap = 0;
+
+    // Projectiles: battle/Projectile.cpp
+
+    static std::string_view GetProjectileSound(std::string_view ProjectileName);
+
+    // Chests: items/Chests.cpp
+
+    void GetInteractLoot();
+
+    // The barber's choices: town/Barber.cpp
+
+    std::string CharacterPortraits(int PortraitNum);
+    static std::string CharacterColors(int ColorNum);
+    std::string SpecificEnemy(std::string_view EnemyType);
+};
+
+} // namespace ombrekin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Behaviour.h"
+
+namespace engine {
+class Bindings;
+}
+
+namespace ombrekin {
+
+/// The buttons of the character screen and of the skill chooser.
+class CharScreenBehaviour : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    void Bind(engine::Bindings& bindings);
+
+    // The screen: items/CharacterScreen.cpp
+
+    void CharacterScreen();
+    void NextChar(bool Forward);
+    void CloseCharScr();
+    void OpenStats();
+    void CloseStats();
+
+    // The skill loadout: items/SkillLoadout.cpp
+
+    void OpenSelect(int SkillNum);
+    void UpdateSelect(int SlotNum);
+    void UpSelect();
+    void DownSelect();
+    void EquipSkill();
+    void EmptySkill();
+    void CloseSelect();
+    void ShowSkills();
+};
+
+} // namespace ombrekin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Subsystem.h"
+#include "engine/Color.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrekin {
+
+struct ItemData;
+
+/// Makes items, keeps the bags and hands out loot.
+class ItemSystem : public Subsystem {
+public:
+    static constexpr int MaxMerge = 15;
+    static constexpr int MaxEfficiency = 100;
+    static constexpr int MaxSeal = 2;
+    static constexpr int MaxGrade = 8;
+
+    // Items from their names: items/Items.cpp
+
+    std::string AddItem(std::string_view ItemName, bool Gem, bool Type, bool Grade);
+    int BaseSockets(int ItemGrade, bool Max);
+    int InnateAttribute(int ItemGrade, bool Max);
+    int InnateAttribFinal(int ItemGrade, std::string_view ItemType, bool Max);
+    static int UpdateAttribute(const ItemData& Item);
+
+    // Gems and shards: items/Gems.cpp
+
+    static bool IsGemName(std::string_view ItemName);
+    static engine::Color32 GemColor(std::string_view GemName);
+    std::string Shard(std::string_view ShardName, bool Value);
+    int GetShardEfficiency();
+
+    // The bags and the purse: items/Inventory.cpp
+
+    int GetNextInventory(bool Bank) const;
+    int InvAvailSlot() const;
+    bool InvSlotsAvail(int Amount) const;
+    int GetLastInventory() const;
+    void ShuffleInventory(bool Bank);
+    void AddCurrency(std::string_view CurrencyName, int Amount);
+
+    // Loot: items/Loot.cpp
+
+    std::string RandomItem(int Level, std::string_view ItemType);
+    std::string RandomChestItem(bool CheckScroll);
+    void UpdateTreasureDate();
+
+    // Chests: items/Chests.cpp
+
+    void StartInteract(int InteractPos);
+    void ProcessInteract(int InteractPos);
+};
+
+} // namespace ombrekin

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/Subsystem.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombrekin {
+
+struct CharacterData;
+
+/// The town and its buildings. Nothing that it holds is saved.
+class TownSystem : public Subsystem {
+public:
+    // The town and the world map: town/Hub.cpp
+
+    void LoadWorld();
+    void LoadTown();
+    void NextWorld(bool Forward);
+    void LaunchZone(std::string_view LevelName, bool Override);
+
+    // Building panels and levels: town/Buildings.cpp
+
+    void OpenBuilding(std::string_view BuildingName);
+    void UpdateLevelUpUI(std::string_view BuildingName);
+    void LevelUpCheck(std::string_view BuildingName);
+    void LevelUpBuilding();
+
+    std::string BuildingToLevel;
+
+    // Currencies and production: town/Production.cpp
+
+    void UpdateCurrencyBar(bool Bazaar);
+    void UpdateProdUI();
+    void ConvertCurrency();
+    void StartCollect(std::string_view BuildingName);
+    void FinishCollect();
+
+    /// The material chosen for a conversion; on the workbench, the crafting mode.
+    std::string ConvertType;
+    std::string CollectBuilding;
+    bool Collected = true;
+
+    // The tavern: town/Tavern.cpp
+
+    void UpdateTavernUI();
+    void RecruitHero();
+
+    // The barracks and the party: town/Barracks.cpp
+
+    void UpdatePartyScreenUI(bool ResetPosition);
+    void ActionBarracks(int CharNum);
+    void LeavePartyScreen();
+    void CheckDisband();
+    void UpdateBarracks();
+    void ChangeBarracks(bool Forward);
+
+    std::vector<int> Barracks;
+    int BarracksPosition = 0;
+    bool Disband = false;
+    int DisbandCharNum = 0;
+
+    // The altar: town/Altar.cpp
+
+    void UpdateAltarUI();
+    void UpdateSacScreenUI(bool KeepPosition);
+    void StartSacrifice(std::string_view ButtonName);
+    void Sacrifice();
+    std::string GetInfoForSac(const CharacterData& Character, bool Specific) const;
+
+    std::string SacrificeSelect;
+
+    // The barber: town/Barber.cpp
+
+    void UpdateBarberUI(bool ResetScreen, bool ResetChar);
+    void BarberCheck();
+    void BarberApply();
+
+    int BarberChar = 0;
+    int BarberChoice = 0;
+    std::string BarberService;
+
+    // The workbench: town/Workbench.cpp
+
+    void UpdateBlacksmithUI();
+    void UpdateJewelerUI();
+    void UpdateCraftMenu(bool KeepList, bool KeepInvPos, bool KeepSelected);
+    void SelectCraft();
+    void ChangeCraft(bool Forward);
+    void CraftCheck();
+    void CompleteCraft();
+    void UpdateSockets(int SocketNum);
+
+    std::vector<int> CombineList;
+    std::vector<int> InvList;
+    int InventoryPosition = 0;
+    int HighlightedNum = 0;
+
+    // The bank: town/Bank.cpp
+
+    void UpdateBankUI(bool ResetPosition, bool ResetSelection);
+    void ItemPopup();
+    void ToBank();
+    void ToInv();
+
+    int BankPosition = 0;
+    int BankSelected = 0;
+    int InvSelected = 0;
+
+    // Rifts: town/Rifts.cpp
+
+    void EnterRift();
+    void UpdateRiftUI();
+    void NextRift(bool BeatRift);
+
+    // The arena: town/Arena.cpp
+
+    void UpdateArenaUI();
+    void UpdateArenaRewards();
+    void UpdateArenaDate();
+    void ArenaReset(bool ResetRewards);
+    void StartArena();
+    void ContinueArena();
+    void ArenaWin(bool Died);
+
+    // Leaderboards: town/Leaderboards.cpp
+
+    void SetReportName(int LeaderPos);
+
+    // The bounty board: town/BountyBoard.cpp
+
+    void UpdateBountiesUI();
+
+    // The bazaar and the hidden merchant: town/Bazaar.cpp
+
+    std::string GetBazaarItem();
+    void UpdateBazaarUI();
+    void UpdateBazaarCheck();
+    void PurchaseBazaar();
+    void VisitHiddenMerchant();
+    void PurchaseHiddenMerchant();
+};
+
+} // namespace ombrekin
