@@ -1,5 +1,7 @@
 #include "items/Gems.h"
 
+#include "rules/Table.h"
+
 #include <algorithm>
 #include <array>
 
@@ -38,8 +40,8 @@ constexpr auto EfficiencyBands = std::to_array<EfficiencyBand>({{96, 9}, {86, 7}
 } // namespace
 
 const GemKind& GemKindOf(std::string_view name) {
-    const auto kind = std::ranges::find(GemKinds, name, &GemKind::Name);
-    return kind == GemKinds.end() ? NoGem : *kind;
+    const GemKind* kind = FindByName(GemKinds, name);
+    return kind ? *kind : NoGem;
 }
 
 bool IsGemKind(std::string_view name) {
