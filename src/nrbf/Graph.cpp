@@ -1,0 +1,337 @@
+#include "nrbf/Graph.h"
+
+#include "nrbf/Cursor.h"
+#include "nrbf/FormatError.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace nrbf {
+namespace {
+
+constexpr int DeepestNesting = 64;
+/// Keeps every place in the stream, and in the graph, within 32 bits.
+constexpr std::size_t LargestStream = std::size_t{1} << 30;
+/// Every value but a null in a run takes at least a byte of the stream. This many more are allowed for those.
+constexpr std::size_t SpareValues = std::size_t{1} << 18;
+
+void Require(bool condition, const char* problem) {
+    if (!condition) {
+        throw FormatError(problem);
+    }
+}
+
+/// The place of each object in the graph, by its id. Writers count ids up from 1, but any number is allowed.
+class ObjectIndex {
+public:
+    explicit ObjectIndex(std::size_t streamSize) : denseLimit_(streamSize) {}
+
+    void Add(ObjectId id, std::size_t place) {
+        std::uint32_t& entry = Entry(id);
+        Require(entry == Unused, "Two objects have the same id");
+        entry = static_cast<std::uint32_t>(place);
+    }
+
+    std::uint32_t Find(ObjectId id) {
+        const std::uint32_t place = Entry(id);
+        Require(place != Unused, "A reference leads nowhere");
+        return place;
+    }
+
+private:
+    static constexpr std::uint32_t Unused = std::numeric_limits<std::uint32_t>::max();
+
+    std::uint32_t& Entry(ObjectId id) {
+        const auto index = static_cast<std::uint32_t>(id);
+        if (index >= denseLimit_) {
+            return sparse_.try_emplace(id, Unused).first->second;
+        }
+        if (index >= dense_.size()) {
+            dense_.resize(2 * std::size_t{index} + 1, Unused);
+        }
+        return dense_[index];
+    }
+
+    std::size_t denseLimit_;
+    std::vector<std::uint32_t> dense_;
+    std::map<ObjectId, std::uint32_t> sparse_;
+};
+
+class Parser {
+public:
+    Parser(std::string_view stream, std::span<const Class* const> classes)
+        : in_(stream), classes_(classes), index_(stream.size()), graph_{stream} {
+        // Generous for a typical stream, so that neither has to be moved as it grows.
+        graph_.Values.reserve(stream.size() / 4);
+        graph_.Objects.reserve(stream.size() / 16);
+    }
+
+    Graph Run() && {
+        graph_.Root = Reference(ReadHeader());
+        for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord()) {
+            ReadObject(type, 0);
+        }
+        Resolve(graph_.Root);
+        for (Value& value : graph_.Values) {
+            Resolve(value);
+        }
+        return std::move(graph_);
+    }
+
+private:
+    /// Holds the id until Resolve, since the object may come later.
+    static Value Reference(ObjectId id) {
+        return {Value::Holds::Object, PrimitiveType::None, static_cast<std::uint32_t>(id)};
+    }
+
+    void Resolve(Value& value) {
+        if (value.What == Value::Holds::Object) {
+            value.Bits = index_.Find(static_cast<ObjectId>(value.Bits));
+        }
+    }
+
+    ObjectId ReadHeader() {
+        Require(in_.Take<RecordType>() == RecordType::SerializedStreamHeader, "The header is missing");
+        const auto rootId = in_.Take<ObjectId>();
+        in_.Take<ObjectId>(); // Only remote calls have a use for the id of their headers.
+        Require(in_.Take<std::int32_t>() == MajorVersion, "Unknown version");
+        Require(in_.Take<std::int32_t>() == MinorVersion, "Unknown version");
+        return rootId;
+    }
+
+    /// Takes in any libraries that are declared on the way.
+    RecordType NextRecord() {
+        auto type = in_.Take<RecordType>();
+        for (; type == RecordType::BinaryLibrary; type = in_.Take<RecordType>()) {
+            libraries_.insert(in_.Take<ObjectId>());
+            in_.TakeText();
+        }
+        return type;
+    }
+
+    ObjectId ReadObject(RecordType type, int depth) {
+        using enum RecordType;
+        Require(depth <= DeepestNesting, "Objects are nested too deeply");
+        const auto id = in_.Take<ObjectId>();
+        switch (type) {
+        case BinaryObjectString: ReadString(id); break;
+        case ClassWithId: ReadInstance(id, EarlierLayout(), depth); break;
+        case SystemClassWithMembers:
+        case ClassWithMembers:
+        case SystemClassWithMembersAndTypes:
+        case ClassWithMembersAndTypes: ReadInstance(id, ReadLayout(type), depth); break;
+        case ArraySinglePrimitive:
+        case ArraySingleObject:
+        case ArraySingleString: ReadSingleArray(id, type, depth); break;
+        case BinaryArray: ReadBinaryArray(id, depth); break;
+        default: throw FormatError("A record is unknown or out of place");
+        }
+        return id;
+    }
+
+    void AddObject(ObjectId id, Object::Is what, std::size_t shape, std::size_t first, std::size_t count) {
+        index_.Add(id, graph_.Objects.size());
+        graph_.Objects.push_back({what, static_cast<std::uint32_t>(shape), static_cast<std::uint32_t>(first),
+                                  static_cast<std::uint32_t>(count)});
+    }
+
+    void ReadString(ObjectId id) {
+        const std::string_view text = in_.TakeText();
+        AddObject(id, Object::Is::String, 0, static_cast<std::size_t>(text.data() - graph_.Stream.data()), text.size());
+    }
+
+    // Values
+
+    void RequireRoomFor(std::size_t count) const {
+        Require(graph_.Values.size() + count <= graph_.Stream.size() + SpareValues,
+                "A length is out of all proportion to the stream");
+    }
+
+    /// Appends nulls, and gives the place of the first.
+    std::size_t AddValues(std::size_t count) {
+        RequireRoomFor(count);
+        const std::size_t first = graph_.Values.size();
+        graph_.Values.resize(first + count);
+        return first;
+    }
+
+    void ReadPrimitive(std::size_t place, PrimitiveType type) {
+        graph_.Values[place] = {Value::Holds::Primitive, type, in_.TakePrimitive(type)};
+    }
+
+    /// Gives the number of places filled: 1, or the length of a run of nulls, which has to end by `end`.
+    std::size_t ReadValue(std::size_t place, std::size_t end, int depth) {
+        using enum RecordType;
+        std::size_t filled = 1;
+        switch (const RecordType type = NextRecord()) {
+        case MemberReference: graph_.Values[place] = Reference(in_.Take<ObjectId>()); break;
+        case MemberPrimitiveTyped: ReadPrimitive(place, in_.TakePrimitiveType()); break;
+        case ObjectNull: break;
+        case ObjectNullMultiple256: filled = in_.Take<std::uint8_t>(); break;
+        case ObjectNullMultiple: filled = in_.TakeCount(); break;
+        default: {
+            const ObjectId id = ReadObject(type, depth + 1);
+            graph_.Values[place] = Reference(id);
+        }
+        }
+        Require(filled > 0 && filled <= end - place, "A run of nulls does not fit");
+        return filled;
+    }
+
+    // Classes
+
+    const Class& FindClass(std::string_view name) const {
+        const auto found = std::ranges::find(classes_, name, &Class::Name);
+        Require(found != classes_.end(), "Unknown class");
+        return **found;
+    }
+
+    void ReadLibraryId() { Require(libraries_.contains(in_.Take<ObjectId>()), "A library was never declared"); }
+
+    Type ReadTypeDetails(BinaryType kind) {
+        Require(kind <= BinaryType::PrimitiveArray, "Unknown type");
+        Type type{kind};
+        if (kind == BinaryType::Primitive || kind == BinaryType::PrimitiveArray) {
+            type.Primitive = in_.TakePrimitiveType();
+        } else if (kind == BinaryType::SystemClass || kind == BinaryType::Class) {
+            type.ClassName = in_.TakeText();
+        }
+        if (kind == BinaryType::Class) {
+            ReadLibraryId();
+        }
+        return type;
+    }
+
+    static PrimitiveType BarePrimitive(const Type& type) {
+        return type.Kind == BinaryType::Primitive ? type.Primitive : PrimitiveType::None;
+    }
+
+    /// Gives each member the type that the program has for it, which is all there is to go by in a layout without
+    /// types. A member that the program lacks can then only be skipped if it describes itself.
+    void ReadMemberNames(Layout& layout) {
+        const std::vector<Member>& members = layout.Known->Members;
+        layout.Places.assign(members.size(), Layout::Absent);
+        for (std::size_t place = 0, count = in_.TakeCount(); place < count; ++place) {
+            const auto member = std::ranges::find(members, in_.TakeText(), &Member::Name);
+            if (member == members.end()) {
+                layout.Primitives.push_back(PrimitiveType::None);
+                continue;
+            }
+            int& knownPlace = layout.Places[static_cast<std::size_t>(member - members.begin())];
+            Require(knownPlace == Layout::Absent, "A member is listed twice");
+            knownPlace = static_cast<int>(place);
+            layout.Primitives.push_back(BarePrimitive(member->DeclaredType));
+        }
+    }
+
+    void ReadMemberTypes(Layout& layout) {
+        std::vector<BinaryType> kinds(layout.Primitives.size());
+        std::ranges::generate(kinds, [this] { return in_.Take<BinaryType>(); });
+        for (std::size_t place = 0; place < kinds.size(); ++place) {
+            layout.Primitives[place] = BarePrimitive(ReadTypeDetails(kinds[place]));
+        }
+    }
+
+    std::size_t ReadLayout(RecordType type) {
+        Layout& layout = graph_.Layouts.emplace_back();
+        layout.Known = &FindClass(in_.TakeText());
+        ReadMemberNames(layout);
+        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes) {
+            ReadMemberTypes(layout);
+        }
+        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers) {
+            ReadLibraryId();
+        }
+        return graph_.Layouts.size() - 1;
+    }
+
+    std::size_t EarlierLayout() {
+        const Object& earlier = graph_.Objects[index_.Find(in_.Take<ObjectId>())];
+        Require(earlier.What == Object::Is::Instance, "A layout is taken from an object that has none");
+        return earlier.Shape;
+    }
+
+    void ReadInstance(ObjectId id, std::size_t layout, int depth) {
+        const std::vector<PrimitiveType>& primitives = graph_.Layouts[layout].Primitives;
+        const std::size_t first = AddValues(primitives.size());
+        const std::size_t end = first + primitives.size();
+        AddObject(id, Object::Is::Instance, layout, first, primitives.size());
+        std::size_t unread = first;
+        for (std::size_t place = first; place < end; ++place) {
+            if (const PrimitiveType type = primitives[place - first]; type != PrimitiveType::None) {
+                Require(place >= unread, "A run of nulls covers a primitive");
+                ReadPrimitive(place, type);
+            } else if (place >= unread) {
+                unread = place + ReadValue(place, end, depth);
+            }
+        }
+    }
+
+    // Arrays
+
+    void ReadElements(ObjectId id, Object::Is what, std::size_t length, const Type& elements, int depth) {
+        const std::size_t first = AddValues(length);
+        const std::size_t end = first + length;
+        AddObject(id, what, graph_.ElementTypes.size(), first, length);
+        graph_.ElementTypes.push_back(elements);
+        if (BarePrimitive(elements) == PrimitiveType::Char) {
+            in_.SkipChars(length);
+        } else if (elements.Kind == BinaryType::Primitive) {
+            for (std::size_t place = first; place < end; ++place) {
+                ReadPrimitive(place, elements.Primitive);
+            }
+        } else {
+            for (std::size_t place = first; place < end;) {
+                place += ReadValue(place, end, depth);
+            }
+        }
+    }
+
+    void ReadSingleArray(ObjectId id, RecordType type, int depth) {
+        const std::size_t length = in_.TakeCount();
+        const BinaryType kind = type == RecordType::ArraySinglePrimitive ? BinaryType::Primitive
+                                : type == RecordType::ArraySingleString  ? BinaryType::String
+                                                                         : BinaryType::Object;
+        ReadElements(id, Object::Is::Array, length, ReadTypeDetails(kind), depth);
+    }
+
+    void ReadBinaryArray(ObjectId id, int depth) {
+        const auto arrayType = in_.Take<BinaryArrayType>();
+        const std::size_t rank = in_.TakeCount();
+        Require(arrayType <= BinaryArrayType::RectangularOffset && rank > 0, "Unknown kind of array");
+        std::size_t length = 1;
+        for (std::size_t dimension = 0; dimension < rank; ++dimension) {
+            length *= in_.TakeCount();
+            RequireRoomFor(length);
+        }
+        bool plain = rank == 1;
+        if (arrayType >= BinaryArrayType::SingleOffset) {
+            for (std::size_t dimension = 0; dimension < rank; ++dimension) {
+                plain &= in_.Take<std::int32_t>() == 0;
+            }
+        }
+        const Type elements = ReadTypeDetails(in_.Take<BinaryType>());
+        if (elements.Kind == BinaryType::Class) {
+            // An array of arrays names its class with brackets after it.
+            FindClass(elements.ClassName.substr(0, elements.ClassName.find('[')));
+        }
+        ReadElements(id, plain ? Object::Is::Array : Object::Is::OddArray, length, elements, depth);
+    }
+
+    Cursor in_;
+    std::span<const Class* const> classes_;
+    std::set<ObjectId> libraries_;
+    ObjectIndex index_;
+    Graph graph_;
+};
+
+} // namespace
+
+Graph Graph::Parse(std::string_view stream, std::span<const Class* const> classes) {
+    Require(stream.size() <= LargestStream, "The stream is too large");
+    return Parser(stream, classes).Run();
+}
+
+} // namespace nrbf
