@@ -26,8 +26,7 @@ public:
     Ref<GameData100> LoadData100(std::string_view LoadPath) const;
     Ref<GameData051> LoadData051(std::string_view LoadPath) const;
     void Convert051to100(const Ref<GameData051>& data);
-    /// Makes `stream` the save file, in one step. False when it could not be written: the old save is still there and
-    /// the player has been told.
+    /// Makes `stream` the save file, in one step. False when it could not be written, and the old save stays.
     bool ReplaceSave(std::string_view stream);
 
     // A new account: core/NewGame.cpp
@@ -44,8 +43,9 @@ public:
     void LoadArena();
 
 private:
+    /// False when the write failed, which is reported.
     bool Write(const std::string& path, std::string_view stream);
-    void ReportFailure(std::string_view reason);
+    void ReportFailure();
 
     /// The player has been told of a failed save, and none has succeeded since.
     bool failureReported_ = false;
