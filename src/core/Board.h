@@ -32,7 +32,7 @@ constexpr bool Contains(Coords place) {
 }
 
 constexpr Coords CoordsOf(int number, int width = Width) {
-    return {(number - 1) % width, (number - 1) / width};
+    return {(number + width - 1) % width, (number - 1) / width};
 }
 
 constexpr int NumberAt(Coords place, int width = Width) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Activation.h"
 #include "core/Config.h"
 #include "core/records/Ref.h"
 #include "engine/AudioPlayer.h"
@@ -52,7 +53,13 @@ public:
     // Timed steps and the server's time: core/TimedSteps.cpp
 
     /// Runs the step that `Action` names after `Seconds` of game time. An unknown name runs nothing.
+    /// "Interact", "AISpecial", "Death", "Kite" and "SpecialFinal" belong to the activation that is current at this
+    /// call; "AI" and "EndTurn" also lapse once its action has begun. See Activation.
     void WaitForTime(std::string_view Action, float Seconds, int Input = 0, int Input2 = 0);
+    /// Runs `step` after `seconds`, unless the current activation is over by then. For all delayed work of a battle.
+    void WaitInActivation(float seconds, Activation::Step step) {
+        Scene.Time().After(seconds, CurrentActivation.WhileRunning(std::move(step)));
+    }
     /// Asks the server for its time, which lands in CollectTime; then runs the step `Action`, if one is named.
     void GetTime(std::string_view Action = {});
 
@@ -176,6 +183,7 @@ public:
 
     // Turns and input
 
+    Activation CurrentActivation;
     /// Above 0 until both sides have had a turn in the area; until then nobody can be attacked.
     int FirstTurn = 2;
     /// The input lock.

@@ -55,8 +55,6 @@ public:
     const engine::AnimatorController* GetAnimByName(std::string_view AnimatorName) const;
     const std::string* GetSoundEffect(std::string_view SoundName) const;
     void PlaySound(std::string_view SoundName) const;
-    /// The walking sound of the figure of that name.
-    std::string GetSound(std::string_view CharName, std::string_view Type) const;
 
     // What many screens do alike: core/Widgets.cpp
 
@@ -103,6 +101,8 @@ public:
 
     // The account: core/Account.cpp
 
+    /// Its place in BuildingLevels.
+    static std::optional<int> BuildingIndex(std::string_view buildingName);
     int GetBuildingLevel(std::string_view BuildingName) const;
     int GetBlankHeroName() const;
     void CheckHeroNames() const;
@@ -126,10 +126,12 @@ public:
     Ref<CharacterData> GetCharByPos(int Position) const;
     void SetFacingDirToInteract(engine::SceneObject& CharObj, int CharPos, int InteractPos) const;
     void SetPosition(std::string_view CharName, int pos) const;
+    /// The walking sound of the figure of that name.
+    std::string GetSound(std::string_view CharName, std::string_view Type) const;
     engine::SceneObject& GetLinkedObjectByPos(int Position, bool CharOnly) const;
     engine::SceneObject& GetLinkedObjectByName(std::string_view SearchTerm, int ItemNumber) const;
 
-    // The two sides of a battle: core/Combatants.cpp
+    // The two sides of a battle: core/BattleSides.cpp
 
     /// The record in hero battle slot 1..4: the party's hero, or a blank one.
     CharacterData& BattleHero(int slot) const;
@@ -142,12 +144,16 @@ public:
     /// The records of a side's filled slots, in slot order.
     std::vector<Ref<CharacterData>> Fighters(std::string_view side) const;
     bool HeroesActing() const;
+    /// Whether any hero of the party, alive or not, has the skill equipped.
     bool PartyHasSkill(std::string_view skill) const;
     bool EnemiesLeft() const;
     bool HeroesLeft() const;
     /// The selected character of the acting side.
     Ref<CharacterData> GetCurChar() const;
     Ref<CharacterData> GetCurCharDataVar() const;
+    /// The character whose activation it is, whoever is selected.
+    Ref<CharacterData> ActingChar() const;
+    engine::SceneObject& ActingFigure() const;
     void SetCharacterData(Ref<CharacterData> Character, std::string_view CharSide, int CharNum) const;
     void ReloadParty() const;
     void SetSelectedHeroIndex(bool Add) const;
