@@ -73,7 +73,7 @@ public:
     void ShowAccountName();
     void SetAccountName();
 
-    // The journal: rules/JournalScreen.cpp
+    // The journal: rules/JournalScreen.cpp and rules/JournalEntry.cpp
 
     void OpenBestiary();
     void CloseBestiary();

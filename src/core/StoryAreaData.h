@@ -71,18 +71,18 @@ public:
     std::string GetRandomClass(int Override, std::string_view Exclude);
     void SetBaseStats(CharacterData& Character);
 
-    // Derived stats: rules/Stats.cpp
+    // Derived stats: rules/HeroStats.cpp
 
     static int GetGrowthFromStat(int Stat);
     static int GetMultiplier(int Level, bool Enemy);
-    int GetShardValue(std::string_view ShardName, int Efficiency) const;
+    static int GetShardValue(std::string_view ShardName, int Efficiency);
     void UpdateStats(CharacterData& Character);
 
-    // The skill catalogue: rules/Skills.cpp
+    // The skill catalogue: rules/SkillQueries.cpp
 
     static std::string GetSkillInfo(std::string_view SkillName, bool Type);
     std::string GetSkill(std::string_view Class, bool AvoidLegend, int Specific);
-    static std::string GetBuffDescription(std::string_view BuffName);
+    std::string GetBuffDescription(std::string_view BuffName) const;
     std::string GetRandomDebuff();
     static bool IsExecuteSkill(std::string_view SkillName);
     static bool IsBuffSkill(std::string_view SkillName);
@@ -90,14 +90,13 @@ public:
     static bool IsDebuffSkill(std::string_view SkillName);
     static std::string GetBuffNameFromSkillName(std::string_view SkillName);
     static std::string SkillToIcon(std::string_view SkillName);
-    static int ResToStars(int Resistance);
+    static int SpecialMP(std::string_view SkillName);
+    std::string GetActiveSkillRange(std::string_view SkillName, bool GetSide) const;
+    static std::string SkillElement(std::string_view SkillName);
 
-    // Skill rules: rules/SkillRules.cpp
+    // What skills and statuses do to stats: rules/SkillStats.cpp
 
     void UpdateSkillStats(CharacterData& Character, bool IsEnemy);
-    static int SpecialMP(std::string_view SkillName);
-    static std::string GetActiveSkillRange(std::string_view SkillName, bool GetSide);
-    static std::string SkillElement(std::string_view SkillName);
     double SkillTeamwork(std::string_view Strong, bool IsEnemy) const;
 
     // Experience: rules/Experience.cpp
@@ -111,10 +110,10 @@ public:
     /// By battle slot: a level-up that has not been announced yet.
     std::array<bool, 5> HeroesLevel{};
 
-    // Kill rewards: rules/Drops.cpp
+    // Kill rewards: rules/KillRewards.cpp
 
     void MonsterDeath(CharacterData& Monster, int MonsterNum);
-    int DropRateBonus(int CurrentDropRate) const;
+    static int DropRateBonus(int CurrentDropRate);
     int GetCurrencyDropByLevel(int Level);
     void InitializeDropData();
     static bool IsCurrency(std::string_view Name);
@@ -124,21 +123,22 @@ public:
     // Loot tables: rules/LootTables.cpp
 
     static int GetMonsterLocation(std::string_view MonsterName, std::string_view Type);
-    std::string GetDrop(int Act, int Map, int Monster24, std::string_view Type, int EnemyLevel);
+    static std::string GetDrop(int Act, int Map, int Monster24, std::string_view Type, int EnemyLevel);
     static std::string SpecifyItem(std::string_view Type, int Grade);
     static int LevelToItemGrade(int Level, int Lower);
 
     // The quest catalogue and bounties: rules/Quests.cpp
 
-    Ref<QuestData> UpdateQuestInfo(int QuestNum, bool Account, int Progress);
+    static Ref<QuestData> UpdateQuestInfo(int QuestNum, bool Account, int Progress);
     Ref<QuestData> GetBounty();
     void CheckMonsterQuest(std::string_view QuestName, std::string_view MonsterSpecific);
 
-    // The journal: rules/JournalScreen.cpp
+    // The journal: rules/JournalScreen.cpp and rules/JournalEntry.cpp
 
     void UpdateJournalUI(bool ResetList, bool ResetPosition);
     void UpdateEntryUI(int SelectionNum);
     void DisplayJournalInfo(std::string_view Name, int SelectedNum);
+    static int ResToStars(int Resistance);
 
     std::vector<std::string> JournalEntries;
     int JournalIndex = 0;

@@ -174,7 +174,7 @@ public:
     void SetCharDataByPos(std::string_view SearchTerm, int Position, int IntData, bool BoolData,
                           std::string_view StringData) const;
 
-    // Skills: rules/SkillRules.cpp
+    // Recruits' skills: rules/NewHero.cpp
 
     bool AnyoneHasSkill(std::string_view SkillName) const;
 

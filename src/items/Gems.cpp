@@ -39,6 +39,10 @@ constexpr auto EfficiencyBands = std::to_array<EfficiencyBand>({{96, 9}, {86, 7}
 
 } // namespace
 
+std::span<const GemKind> AllGemKinds() {
+    return GemKinds;
+}
+
 const GemKind& GemKindOf(std::string_view name) {
     const GemKind* kind = FindByName(GemKinds, name);
     return kind ? *kind : NoGem;

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Random.h"
 
+#include <span>
 #include <string_view>
 
 namespace ombrekin {
@@ -17,6 +18,8 @@ struct GemKind {
     std::string_view Effect;
 };
 
+/// The order decides which monster drops which.
+std::span<const GemKind> AllGemKinds();
 /// For any other name, a kind that is nameless, white and worth nothing.
 const GemKind& GemKindOf(std::string_view name);
 bool IsGemKind(std::string_view name);

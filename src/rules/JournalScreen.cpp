@@ -1,0 +1,70 @@
+#include "core/GameSystem.h"
+#include "core/SettingsBehaviour.h"
+#include "core/StoryAreaData.h"
+#include "core/UtilSystem.h"
+#include "engine/Text.h"
+#include "rules/HeroClasses.h"
+#include "rules/Monsters.h"
+
+namespace ombrekin {
+namespace {
+
+constexpr int NamesPerPage = 5;
+
+std::vector<std::string> NamesIn(const auto&... tables) {
+    std::vector<std::string> names;
+    const auto append = [&names](const auto& table) {
+        for (const auto& row : table)
+            names.emplace_back(row.Name);
+    };
+    (append(tables), ...);
+    return names;
+}
+
+} // namespace
+
+void StoryAreaData::UpdateJournalUI(bool ResetList, bool ResetPosition) {
+    if (ResetPosition)
+        JournalIndex = 0;
+    if (ResetList)
+        JournalEntries =
+            JournalMonster ? NamesIn(MonsterVariants(), SpecialMonsters(), Bosses()) : NamesIn(HeroClasses());
+
+    const UtilSystem& util = *GameState->UtilSys;
+    util.GetJournalObjByName("JournalHeroes").SetInteractable(JournalMonster);
+    util.GetJournalObjByName("JournalMonsters").SetInteractable(!JournalMonster);
+
+    const auto count = std::ssize(JournalEntries);
+    for (int row = 0; row < NamesPerPage; ++row) {
+        const int index = JournalIndex + row;
+        engine::SceneObject& button = util.GetJournalObjByName(engine::Numbered("Entry", row + 1));
+        button.SetInteractable(index < count);
+        button.SetText(index < count ? JournalEntries[index] : "");
+    }
+    util.GetJournalObjByName("NextJournal").SetInteractable(JournalIndex + NamesPerPage < count);
+    util.GetJournalObjByName("PreviousJournal").SetInteractable(JournalIndex >= NamesPerPage);
+}
+
+void SettingsBehaviour::OpenBestiary() {
+    GameState->UtilSys->GetDialogObjByName("Journal").Show();
+    UpdateJournalMonster(false);
+}
+
+void SettingsBehaviour::CloseBestiary() {
+    GameState->UtilSys->GetDialogObjByName("Journal").Hide();
+    Click();
+}
+
+void SettingsBehaviour::UpdateJournalMonster(bool isMonster) {
+    GameState->StoryAreaInfo->JournalMonster = isMonster;
+    GameState->StoryAreaInfo->UpdateJournalUI(true, true);
+    Click();
+}
+
+void SettingsBehaviour::ChangeJournal(bool Forward) {
+    GameState->StoryAreaInfo->JournalIndex += Forward ? NamesPerPage : -NamesPerPage;
+    GameState->StoryAreaInfo->UpdateJournalUI(false, false);
+    Click();
+}
+
+} // namespace ombrekin
