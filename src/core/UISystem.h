@@ -71,7 +71,7 @@ public:
 
     void UpdateCharacterScreen();
 
-    // The skill loadout: items/SkillLoadout.cpp
+    // The skill loadout: items/SkillLoadout.cpp and items/SkillChooser.cpp
 
     void UpdateSkillSelect();
     void EquipSkill();

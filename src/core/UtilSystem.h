@@ -229,7 +229,7 @@ public:
 
     static void RemoveItem(std::vector<Ref<ItemData>>& IndicesArray, int RemoveAt);
 
-    // Loot: items/Loot.cpp
+    // Loot: items/Chests.cpp
 
     int GetMaxLevel() const;
 

@@ -25,13 +25,16 @@ public:
     // The skill loadout: items/SkillLoadout.cpp
 
     void OpenSelect(int SkillNum);
+    void EquipSkill();
+    void EmptySkill();
+    void ShowSkills();
+
+    // The chooser: items/SkillChooser.cpp
+
     void UpdateSelect(int SlotNum);
     void UpSelect();
     void DownSelect();
-    void EquipSkill();
-    void EmptySkill();
     void CloseSelect();
-    void ShowSkills();
 };
 
 } // namespace ombrekin

@@ -2,6 +2,8 @@
 
 #include "core/Behaviour.h"
 
+#include <string_view>
+
 namespace engine {
 class Bindings;
 }
@@ -14,7 +16,7 @@ public:
     using Behaviour::Behaviour;
     void Bind(engine::Bindings& bindings);
 
-    // The screen: items/InventoryBehaviour.cpp
+    // The screen
 
     void Inventory();
     void TownInventory();
@@ -34,7 +36,7 @@ public:
     void OpenCurrency();
     void CloseCurrency();
 
-    // Notices: items/InventoryBehaviour.cpp
+    // Notices
 
     void CloseFull();
     void CloseBasic();
@@ -43,6 +45,11 @@ public:
     void ExecLowerDif();
     void CloseCollect();
     void CloseReward();
+
+private:
+    void Open(bool onLeader);
+    void Select(int selection);
+    void Close(std::string_view panel);
 };
 
 } // namespace ombrekin

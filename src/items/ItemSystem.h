@@ -18,15 +18,19 @@ public:
     static constexpr int MaxSeal = 2;
     static constexpr int MaxGrade = 8;
 
-    // Items from their names: items/Items.cpp
+    // Items from their names: items/ItemSystem.cpp
 
+    /// Makes the named item and puts it into the bags. When they are full it is lost, the player is told, and the
+    /// answer is false.
+    bool GiveItem(std::string_view name, bool asGem = false);
+    /// Answers the item's type or its grade, if asked to. Otherwise gives it, and answers "Added" or the empty text.
     std::string AddItem(std::string_view ItemName, bool Gem, bool Type, bool Grade);
     int BaseSockets(int ItemGrade, bool Max);
     int InnateAttribute(int ItemGrade, bool Max);
     int InnateAttribFinal(int ItemGrade, std::string_view ItemType, bool Max);
     static int UpdateAttribute(const ItemData& Item);
 
-    // Gems and shards: items/Gems.cpp
+    // Gems and shards: items/ItemSystem.cpp
 
     static bool IsGemName(std::string_view ItemName);
     static engine::Color32 GemColor(std::string_view GemName);
@@ -39,17 +43,15 @@ public:
     int InvAvailSlot() const;
     bool InvSlotsAvail(int Amount) const;
     int GetLastInventory() const;
+    void ShowBagsFull() const;
     void ShuffleInventory(bool Bank);
     void AddCurrency(std::string_view CurrencyName, int Amount);
 
-    // Loot: items/Loot.cpp
+    // Loot and chests: items/Chests.cpp
 
     std::string RandomItem(int Level, std::string_view ItemType);
     std::string RandomChestItem(bool CheckScroll);
     void UpdateTreasureDate();
-
-    // Chests: items/Chests.cpp
-
     void StartInteract(int InteractPos);
     void ProcessInteract(int InteractPos);
 };

@@ -2,6 +2,7 @@
 
 #include "core/records/ItemData.h"
 #include "engine/Saturate.h"
+#include "items/ItemSystem.h"
 #include "items/Items.h"
 
 #include <algorithm>
@@ -72,6 +73,15 @@ int FinalValue(const ItemData& item) {
     return engine::ToInt(value);
 }
 
+int BestItemValue() {
+    ItemData best;
+    best.InnateAttribute = FullValues.back();
+    best.MergeLevel = ItemSystem::MaxMerge;
+    best.SealData = ItemSystem::MaxSeal;
+    best.Efficiency = ItemSystem::MaxEfficiency;
+    return FinalValue(best);
+}
+
 engine::Color32 SealColor(int seal) {
     constexpr std::array colors{engine::White, Yellow, Pink};
     return seal >= 0 && seal < std::ssize(colors) ? colors.at(seal) : engine::White;
@@ -83,8 +93,8 @@ engine::Color32 ComparisonColor(int value, int wornValue) {
     return value > wornValue ? Green : Orange;
 }
 
-engine::Color32 RankColor(int value, int bestValue) {
-    return Lookup(RankColors, static_cast<float>(value) / static_cast<float>(bestValue), engine::White);
+engine::Color32 RankColor(int value) {
+    return Lookup(RankColors, static_cast<float>(value) / static_cast<float>(BestItemValue()), engine::White);
 }
 
 } // namespace ombrekin

@@ -17,11 +17,13 @@ int RollInnateValue(int grade, bool best, engine::Random& random);
 int InnateValueAs(std::string_view itemType, int rolledValue);
 /// The item's value with its seal, merges and efficiency.
 int FinalValue(const ItemData& item);
+/// The value of an item that is at its limit in everything.
+int BestItemValue();
 
 engine::Color32 SealColor(int seal);
 /// Green for a value above the worn one, orange for one below.
 engine::Color32 ComparisonColor(int value, int wornValue);
 /// From white for a trifle to pink for an item near the best there is.
-engine::Color32 RankColor(int value, int bestValue);
+engine::Color32 RankColor(int value);
 
 } // namespace ombrekin

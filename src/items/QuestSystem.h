@@ -3,6 +3,8 @@
 #include "core/Subsystem.h"
 #include "core/records/Ref.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +53,21 @@ public:
     // The quest screen: items/QuestScreen.cpp
 
     void UpdateQuests(std::string_view Type, int Act, bool UpdateTextOnly);
+
+private:
+    /// The quest that the reward dialog shows.
+    struct Offer {
+        bool OfAccount;
+        int Position;
+        std::string Reward;
+    };
+
+    void ShowOffer(std::string_view claimant, const QuestData& quest) const;
+    void WithdrawOffer();
+    /// False when the bags have no room for it; then nothing has changed.
+    bool Pay(const Offer& offer);
+
+    std::optional<Offer> offer_;
 };
 
 } // namespace ombrekin

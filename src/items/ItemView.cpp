@@ -1,0 +1,72 @@
+#include "items/ItemView.h"
+
+#include "core/GameSystem.h"
+#include "core/UtilSystem.h"
+#include "core/records/ItemData.h"
+#include "engine/Text.h"
+#include "items/Gems.h"
+#include "items/Items.h"
+#include "rules/HeroStats.h"
+
+namespace ombrekin {
+namespace {
+
+void DrawSocket(const GameSystem& game, const ItemData& item, int socket, bool chosen) {
+    const std::string name = engine::Numbered("Socket", socket);
+    engine::SceneObject& button = game.InventoryObj.Find(name);
+    UtilSystem::Disable(button, chosen ? GameSystem::CraftSelectedColor : GameSystem::CraftDisabledColor);
+    button.SetInteractable(socket <= item.MaxSockets && !chosen);
+    button.Child("Lock").SetActive(socket > item.MaxSockets);
+
+    const GemData& gem = *item.Sockets[socket];
+    engine::SceneObject& icon = game.InventoryObj.Find(name + "Icon");
+    icon.SetActive(!gem.IsBlank());
+    icon.SetSprite(game.UtilSys->GetItemSpriteByName(GemItem));
+    icon.SetColor(GemKindOf(gem.ItemName).Tint);
+}
+
+} // namespace
+
+void DrawItemIcon(const GameSystem& game, engine::SceneObject& icon, const ItemData& item) {
+    icon.SetSprite(game.UtilSys->GetItemSpriteByName(item.ItemName));
+    icon.SetColor(GemKindOf(item.ItemType).Tint);
+}
+
+void DrawItemSlot(const GameSystem& game, engine::SceneObject& slot, const ItemData& item, bool selected) {
+    slot.SetInteractable(!item.IsBlank() && !selected);
+    slot.Child("Selection").SetActive(!item.IsBlank() && selected);
+
+    engine::SceneObject& icon = slot.Child(0);
+    icon.SetActive(!item.IsBlank());
+    if (item.IsBlank())
+        icon.SetColor(GameSystem::InvDisabledColor);
+    else
+        DrawItemIcon(game, icon, item);
+}
+
+std::string GemEffect(std::string_view kind, int efficiency) {
+    if (!IsGemKind(kind))
+        return {};
+    return std::string(GemKindOf(kind).Effect) + std::to_string(GemValue(kind, efficiency));
+}
+
+void ShowSockets(const GameSystem& game, const ItemData& item, std::string_view title, int chosenSocket) {
+    const engine::Registry& screen = game.InventoryObj;
+    screen.Find("SocketTitleText").SetText(title);
+    screen.Find("SocketItemIcon").SetSprite(game.UtilSys->GetItemSpriteByName(item.ItemName));
+    for (int socket = 1; socket <= GameSystem::MaxSockets; ++socket)
+        DrawSocket(game, item, socket, socket == chosenSocket);
+
+    engine::SceneObject& ability = screen.Find("SocketAbilityValue");
+    engine::SceneObject& efficiency = screen.Find("SocketEfficiencyValue");
+    ability.SetActive(chosenSocket != 0);
+    efficiency.SetActive(chosenSocket != 0);
+    if (chosenSocket != 0) {
+        const GemData& gem = *item.Sockets.at(chosenSocket);
+        ability.SetText(GemEffect(gem.ItemName, gem.Efficiency));
+        efficiency.SetText(gem.Efficiency == 0 ? "" : std::to_string(gem.Efficiency));
+    }
+    screen.Find("SocketsMenu").Show();
+}
+
+} // namespace ombrekin
