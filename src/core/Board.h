@@ -39,6 +39,11 @@ constexpr int NumberAt(Coords place, int width = Width) {
     return place.x + 1 + width * place.y;
 }
 
+/// Whatever stands there is turned to the right, toward the middle. Tile 0 is in neither half.
+constexpr bool InLeftHalf(int tile) {
+    return Contains(tile) && CoordsOf(tile).x < Width / 2;
+}
+
 /// In steps along rows and columns.
 constexpr int Distance(int from, int to) {
     constexpr auto gap = [](int a, int b) { return a > b ? a - b : b - a; };

@@ -34,7 +34,7 @@ void SaveSystem::NewGame() {
     game.AccountData = Fresh<GameData100>();
     game.CurrentArea = Fresh<AreaData>();
     game.CurrentChars = Fresh<AllCharData>();
-    game.StoryAreaInfo = std::make_unique<StoryAreaData>();
+    game.StoryAreaInfo = std::make_unique<StoryAreaData>(game.Random);
     game.LinkScripts();
 
     game.QuestSys->SetNewAccountQuests();

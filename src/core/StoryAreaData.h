@@ -3,6 +3,7 @@
 #include "core/Subsystem.h"
 #include "core/records/Ref.h"
 #include "engine/Color.h"
+#include "world/ZoneBuilder.h"
 
 #include <array>
 #include <string>
@@ -11,17 +12,14 @@
 
 namespace ombrekin {
 
-struct AreaData;
 struct CharacterData;
-struct CreateZoneData;
 struct DropData;
 struct QuestData;
-struct TileSet;
 
 /// The rule book: the story, the characters and their skills, loot, quests and the world's zones.
-class StoryAreaData : public Subsystem {
+class StoryAreaData : public Subsystem, public ZoneBuilder {
 public:
-    StoryAreaData();
+    using ZoneBuilder::ZoneBuilder;
 
     // Story and tutorial pages: core/Story.cpp
 
@@ -144,44 +142,13 @@ public:
     int JournalIndex = 0;
     bool JournalMonster = false;
 
-    // The campaign's zones: world/Zones.cpp
+    // Zones, rifts and who lives in them: world/Travel.cpp
 
+    /// Without `ChangeZone` it only loads the recipe. A number that is no zone launches nothing.
     void LoadZone(int ZoneID, bool ChangeZone);
+    void LoadRift(int MonsterLevel);
     static int GetZoneNumber(std::string_view LevelName);
     static int GetWorldStartingProgress(int WorldNum, bool SideProgress);
-
-    Ref<CreateZoneData> ZoneData;
-
-    // The zone generator: world/ZoneGenerator.cpp
-
-    void CreateRandomZone();
-    std::vector<int> SetRoom(int MapAreaNum);
-    std::string SetExitForRoom(const std::array<bool, 8>& ExitDirs);
-    static std::vector<int> GetZonePossibles(std::string_view EntranceDirection);
-    int GetZoneNumFromMapNum(int MapNum) const;
-    std::vector<int> CreateSpawns();
-    void UpdateZoneExits();
-    void CreateZoneExit(std::string_view Direction, int Progress, bool Entrance, bool Boss, bool Hidden);
-
-    int ZoneAreaNum = 0;
-    int NextAreaNum = 0;
-    std::vector<int> MapLocOfArea;
-    bool ExitFailed = false;
-
-    // Tile sets: world/TileSets.cpp
-
-    void LoadTileSet(std::string_view TileSetName);
-    std::string RandomTileSet();
-
-    Ref<TileSet> CurrentTileSet;
-
-    // Rifts and the tutorial's zone: world/SetZones.cpp
-
-    void LoadRift(int MonsterLevel);
-    Ref<AreaData> LoadSetArea(int AreaID);
-
-    // Monster rosters: world/Rosters.cpp
-
     static std::string GetMonsterNameByLevel(int Act, int Map, int LevelNum, int WhichMonster);
     static std::string GetSideMonsterName(int AreaNum, int MonsterNum);
     std::string RandomEnemy(int Override, bool CheckForJournal);
@@ -198,23 +165,6 @@ public:
     // The world map: world/WorldMap.cpp
 
     void SetWorld();
-
-    // Area contents: world/AreaContents.cpp
-
-    Ref<AreaData> MakeBasicLevel(std::string_view TileSetName);
-    void AddExitLocation(std::string_view Direction, int ToMap, int ExitTile, bool Hidden);
-    void AddStartLocation(int Hero1StartPos, int Hero2StartPos, int Hero3StartPos, int Hero4StartPos,
-                          std::string_view ExitedDir);
-    void AddInteract(std::string_view ImageName, int InteractTile, int LootLevel, bool IsRepeatable,
-                     std::string_view SoundName);
-    void AddObstruct(int ObstructAreaNum);
-    void AddMonster(std::string_view MonsterName, int MonsterLevel, int StartTile);
-    void BlockRange(int BlockStart, int BlockEnd);
-
-    Ref<AreaData> Level;
-    int EnemiesOnMap = 0;
-    int ExitsOnMap = 0;
-    int InteractablesOnMap = 0;
 
     // Projectiles: battle/Projectile.cpp
 

@@ -184,13 +184,10 @@ public:
     int GetJournalLoc(std::string_view CharName) const;
     int GetEntryLoc(std::string_view EntryName, int JournalLoc) const;
 
-    // Zone building: world/ZoneGenerator.cpp
+    // Zone building: world/Travel.cpp
 
     static std::string OppositeDirection(std::string_view Direction);
     std::string RandomDirection() const;
-
-    // Area contents: world/AreaContents.cpp
-
     static int GetNextExitNum(const AreaData& Level);
 
     // Enemies: world/Enemies.cpp
