@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Subsystem.h"
+#include "core/records/CharacterData.h"
 #include "core/records/Ref.h"
 
 #include <string>
@@ -9,22 +10,23 @@
 
 namespace ombrekin {
 
-struct CharacterData;
-
 /// Attacks and active skills.
 class CombatSystem : public Subsystem {
 public:
-    // The exchange of blows: battle/Exchange.cpp
+    // The exchange of blows: battle/Fight.cpp and battle/Aftermath.cpp
 
+    /// With `CauseDamage` the two fight. Otherwise the exchange is only foreseen: with `FakeCombat` into the forecast's
+    /// fields, and without it into the fight score that is returned.
     float ProcessFight(int AttackerPos, int DefenderPos, bool CauseDamage, bool FakeCombat);
     void UpdateSkillsAndBuffs(const CharacterData& Attacker, const CharacterData& Defender);
-    double UpdateStrongSkills(const CharacterData& Attacker, const CharacterData& Defender, bool AttackerMulti);
-    double UpdateDamageSkills(const CharacterData& Character, bool Defender);
-    double UpdateDefenseSkills(const CharacterData& Attacker, const CharacterData& Defender, bool AttackerMulti);
-    double UpdateAfterCombatGem(std::string_view GemName, const CharacterData& Attacker, const CharacterData& Defender,
-                                bool AttackerGem);
+    static double UpdateStrongSkills(const CharacterData& Attacker, const CharacterData& Defender, bool AttackerMulti);
+    static double UpdateDamageSkills(const CharacterData& Character, bool Defender);
+    static double UpdateDefenseSkills(const CharacterData& Attacker, const CharacterData& Defender, bool AttackerMulti);
+    static double UpdateAfterCombatGem(std::string_view GemName, const CharacterData& Attacker,
+                                       const CharacterData& Defender, bool AttackerGem);
     void SkillHealingWave(int CharPos, int SkillDamage);
 
+    // As they were when the latest exchange or skill began.
     std::vector<std::string> AttackerSkills;
     std::vector<std::string> DefenderSkills;
     std::vector<std::string> AttackerBuffs;
@@ -38,7 +40,10 @@ public:
                         bool SpecialAttack);
     void DelayedDeathAnimation(int Position);
 
-    // Follow-ups: battle/FollowUps.cpp
+    /// The length of a stage in which nothing is played.
+    static constexpr float PauseSeconds = 0.1F;
+
+    // Its follow-ups
 
     void PerformFollowUp();
     void ProcessFollowUp();
@@ -52,11 +57,12 @@ public:
     int FollowDefDamage = 0;
     bool FollowAtkCrit = false;
     bool FollowDefCrit = false;
-    Ref<CharacterData> FollowUpAttacker;
-    Ref<CharacterData> FollowUpDefender;
+    Ref<CharacterData> FollowUpAttacker = Fresh<CharacterData>();
+    Ref<CharacterData> FollowUpDefender = Fresh<CharacterData>();
+    /// The one being played: "Atk1", "Def" or "Atk2".
     std::string WhichFollowUp;
 
-    // Active skills: battle/ActiveSkills.cpp
+    // Active skills: battle/Casting.cpp
 
     void SpecialSkill(int TargetAreaNum, bool Execute);
     void SpecialCancel();

@@ -74,9 +74,10 @@ public:
 
     // Fight steps: battle/FightSteps.cpp
 
+    /// Runs the stage of an attack that `Action` names after `Seconds`, and lets its projectile fly on the way.
     void WaitForFight(std::string_view Action, int AttackerPos, int DefenderPos, int AttackerLife, int DefenderLife,
-                      float Seconds, int DefenderFinalDamage, bool SpecialAttack, bool AttackerDodge,
-                      bool DefenderCrit);
+                      float Seconds, int DefenderFinalDamage = 0, bool SpecialAttack = false,
+                      bool AttackerDodge = false, bool DefenderCrit = false);
 
     // Exchanges with the server: online/Exchanges.cpp
 

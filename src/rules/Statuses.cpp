@@ -53,4 +53,8 @@ std::string_view DrawDebuff(engine::Random& random) {
     return RandomDebuffs[random.Between(1, std::size(RandomDebuffs)) - 1];
 }
 
+bool RollForAnotherStatus(int held, engine::Random& random) {
+    return held == 0 || random.Between(1, held <= 2 ? 2 : 19) == 1;
+}
+
 } // namespace ombrekin

@@ -21,4 +21,7 @@ std::string DescribeStatus(std::string_view statusName, double sheithMulti);
 
 std::string_view DrawDebuff(engine::Random& random);
 
+/// Whether to pile a status on somebody who holds `held` already: always for none, and ever more rarely after that.
+bool RollForAnotherStatus(int held, engine::Random& random);
+
 } // namespace ombrekin
