@@ -69,7 +69,7 @@ public:
 
     bool SpecialStarted = false;
 
-    // The party's wipe: battle/Wipe.cpp
+    // The party's wipe: battle/ReturnToTown.cpp
 
     void DeathPenalty();
 };

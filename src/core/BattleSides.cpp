@@ -71,10 +71,19 @@ bool UtilSystem::HeroesActing() const {
     return GameState->CurrentChars->ActiveSide == "Hero";
 }
 
-bool UtilSystem::PartyHasSkill(std::string_view skill) const {
+std::vector<Ref<CharacterData>> UtilSystem::PartyHeroes() const {
     const GameData100& account = *GameState->AccountData;
-    return std::any_of(account.PartyIndex.begin() + 1, account.PartyIndex.end(),
-                       [&](int index) { return index != 0 && HasSkillEquipped(*account.Hero[index], skill); });
+    std::vector<Ref<CharacterData>> heroes;
+    for (int slot = 1; slot <= PartySlots; ++slot) {
+        if (const int index = account.PartyIndex[slot]; index != 0 && !account.Hero[index]->IsBlank())
+            heroes.push_back(account.Hero[index]);
+    }
+    return heroes;
+}
+
+bool UtilSystem::PartyHasSkill(std::string_view skill) const {
+    return std::ranges::any_of(PartyHeroes(),
+                               [skill](const Ref<CharacterData>& hero) { return HasSkillEquipped(*hero, skill); });
 }
 
 bool UtilSystem::EnemiesLeft() const {

@@ -253,6 +253,8 @@ public:
 
     // Colours of controls and costs
 
+    /// Of the special button while targeting, and of the info button in info mode.
+    static constexpr engine::Color32 ModeOnColor{0, 170, 0, 255};
     static constexpr engine::Color32 DisabledColor{55, 55, 55, 55};
     static constexpr engine::Color32 InvDisabledColor{255, 255, 255, 100};
     static constexpr engine::Color32 CraftDisabledColor{200, 200, 200, 128};

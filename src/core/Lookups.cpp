@@ -106,6 +106,10 @@ const engine::Sprite* UtilSystem::GetTutorialSpriteByName(std::string_view Name)
     return FindAsset(GameState->Scene, GameState->TutorialSprite, "tutorial picture", Name);
 }
 
+const engine::Sprite* UtilSystem::GetGroundTile(int number) const {
+    return FindAsset(GameState->Scene, GameState->GroundTiles, "ground tile", std::to_string(number));
+}
+
 const engine::AnimatorController* UtilSystem::GetAnimByName(std::string_view AnimatorName) const {
     return FindAsset(GameState->Scene, GameState->AnimatorObj, "figure", AnimatorName);
 }

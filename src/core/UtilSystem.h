@@ -52,6 +52,7 @@ public:
     const engine::Sprite* GetMapSpriteByName(std::string_view Name) const;
     const engine::Sprite* GetStorySpriteByName(std::string_view Name) const;
     const engine::Sprite* GetTutorialSpriteByName(std::string_view Name) const;
+    const engine::Sprite* GetGroundTile(int number) const;
     const engine::AnimatorController* GetAnimByName(std::string_view AnimatorName) const;
     const std::string* GetSoundEffect(std::string_view SoundName) const;
     void PlaySound(std::string_view SoundName) const;
@@ -143,6 +144,8 @@ public:
     std::vector<Ref<CharacterData>>& SlotsOf(std::string_view side) const;
     /// The records of a side's filled slots, in slot order.
     std::vector<Ref<CharacterData>> Fighters(std::string_view side) const;
+    /// The heroes of the party, alive or not.
+    std::vector<Ref<CharacterData>> PartyHeroes() const;
     bool HeroesActing() const;
     /// Whether any hero of the party, alive or not, has the skill equipped.
     bool PartyHasSkill(std::string_view skill) const;

@@ -116,6 +116,10 @@ constexpr bool IsSideArea(int target) {
     return target < -Town;
 }
 
+constexpr bool LeavesZone(int target) {
+    return target >= Town || IsSideArea(target);
+}
+
 constexpr int ZoneNumberOf(int target) {
     return target - Town;
 }
