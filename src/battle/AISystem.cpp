@@ -157,7 +157,6 @@ bool AISystem::TryToCast() {
         !IsWorthCasting(skill, *caster, *game.UtilSys->GetCharByPos(target), game.Random))
         return false;
 
-    game.CurrentActivation.BeginAction();
     if (skill.Use == SkillUse::Executed) {
         game.CombatSys->SpecialSkill(0, false);
     } else {

@@ -3,6 +3,7 @@
 #include "battle/AISystem.h"
 #include "battle/TileColors.h"
 #include "core/GameSystem.h"
+#include "core/Party.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
 #include "core/records/AreaData.h"
@@ -110,7 +111,7 @@ void MarkActingCharacter(const GameSystem& game) {
 
 void PaintExits(const GameSystem& game, bool areaIsCleared) {
     const bool barredByBoss = game.CurrentArea->AreaMusic == "Boss";
-    const bool seesHiddenExits = game.UtilSys->PartyHasSkill("Detect Hidden");
+    const bool seesHiddenExits = PartyHasSkill(*game.AccountData, "Detect Hidden");
     for (int tile = 1; tile <= board::LastTile; ++tile) {
         if (game.CurrentArea->Area[tile]->ExitInfo->Hidden && !seesHiddenExits)
             TileColor(game, tile) = GameSystem::BlockedColor;

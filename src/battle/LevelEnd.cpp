@@ -1,6 +1,7 @@
 #include "battle/AreaSystem.h"
 
 #include "core/GameSystem.h"
+#include "core/Party.h"
 #include "core/StoryAreaData.h"
 #include "core/UtilSystem.h"
 #include "core/records/GameData100.h"
@@ -65,7 +66,7 @@ void AdvanceActQuest(const GameSystem& game, int number, int Act::*last) {
 
 void TakeMainExit(GameSystem& game, int unlock) {
     if (unlock == EndOfCampaign) {
-        for (const Ref<CharacterData>& hero : game.UtilSys->PartyHeroes()) {
+        for (const Ref<CharacterData>& hero : PartyOf(*game.AccountData)) {
             if (hero->Progress < EndOfCampaign)
                 game.QuestSys->SetQuestProgress("Campaign", 0);
         }
@@ -119,12 +120,12 @@ void AreaSystem::EndLevel(int exitTarget, bool beatRift) {
 
 void UtilSystem::SetProgress(int CompletedMapProgress) const {
     GameState->AccountData->Progress = std::max(GameState->AccountData->Progress, CompletedMapProgress);
-    for (const Ref<CharacterData>& hero : PartyHeroes())
+    for (const Ref<CharacterData>& hero : PartyOf(*GameState->AccountData))
         hero->Progress = std::max(hero->Progress, CompletedMapProgress);
 }
 
 void UtilSystem::SetSideProgress(int AreaNum) const {
-    for (const Ref<CharacterData>& hero : PartyHeroes())
+    for (const Ref<CharacterData>& hero : PartyOf(*GameState->AccountData))
         hero->SideAreas[AreaNum] = true;
 }
 

@@ -25,7 +25,6 @@ void SoundRefusals(const GameSystem& game, engine::Color32 color, bool byPlayer)
 }
 
 void TapSkillTarget(GameSystem& game, int tile) {
-    game.CurrentActivation.BeginAction();
     game.CombatSys->SpecialSkill(tile, true);
     game.BlockMovement = true;
 }

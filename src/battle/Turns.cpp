@@ -47,7 +47,7 @@ void EndInfoMode(GameSystem& game) {
         return;
     game.UtilSys->GetUIElementByName("InfoButton").SetColor(GameSystem::OrigColor);
     game.UtilSys->GetUIElementByName("InfoMenu").Hide();
-    game.UtilSys->GetDialogObjByName("FakeAttack").Hide();
+    game.UtilSys->GetUIElementByName("FakeAttack").Hide();
 }
 
 void BeginActivation(GameSystem& game) {

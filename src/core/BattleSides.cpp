@@ -2,6 +2,7 @@
 
 #include "core/Combatant.h"
 #include "core/GameSystem.h"
+#include "core/Party.h"
 #include "core/SaveSystem.h"
 #include "core/records/AllCharData.h"
 #include "core/records/GameData100.h"
@@ -71,19 +72,8 @@ bool UtilSystem::HeroesActing() const {
     return GameState->CurrentChars->ActiveSide == "Hero";
 }
 
-std::vector<Ref<CharacterData>> UtilSystem::PartyHeroes() const {
-    const GameData100& account = *GameState->AccountData;
-    std::vector<Ref<CharacterData>> heroes;
-    for (int slot = 1; slot <= PartySlots; ++slot) {
-        if (const int index = account.PartyIndex[slot]; index != 0 && !account.Hero[index]->IsBlank())
-            heroes.push_back(account.Hero[index]);
-    }
-    return heroes;
-}
-
 bool UtilSystem::PartyHasSkill(std::string_view skill) const {
-    return std::ranges::any_of(PartyHeroes(),
-                               [skill](const Ref<CharacterData>& hero) { return HasSkillEquipped(*hero, skill); });
+    return ombrekin::PartyHasSkill(*GameState->AccountData, skill);
 }
 
 bool UtilSystem::EnemiesLeft() const {

@@ -144,8 +144,6 @@ public:
     std::vector<Ref<CharacterData>>& SlotsOf(std::string_view side) const;
     /// The records of a side's filled slots, in slot order.
     std::vector<Ref<CharacterData>> Fighters(std::string_view side) const;
-    /// The heroes of the party, alive or not.
-    std::vector<Ref<CharacterData>> PartyHeroes() const;
     bool HeroesActing() const;
     /// Whether any hero of the party, alive or not, has the skill equipped.
     bool PartyHasSkill(std::string_view skill) const;
