@@ -1,0 +1,40 @@
+#include "battle/SkillDamage.h"
+
+#include "support/Fighter.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrekin::test {
+namespace {
+
+TEST(SkillDamage, MeetsResistanceOrDefense) {
+    const struct {
+        const char* Skill;
+        SkillForce Force;
+        Names CasterSkills;
+        Fighter Victim;
+        int Expected;
+    } cases[] = {
+        {"Inferno", {1}, {}, {.Resistance = 20}, 32},
+        {"Inferno", {1}, {"Fire Vulnerability"}, {.Resistance = 20}, 36},
+        {"Inferno", {1}, {"Ice Vulnerability"}, {.Resistance = 20}, 32},
+        {"Inferno", {1}, {"Fire Vulnerability", "Fire Mastery"}, {.Resistance = 20}, 54},
+        {"Fireball", {2}, {"Poison Mastery"}, {.Resistance = 30}, 84},
+        {"Ice Spike", {2}, {"Ice Mastery"}, {.Resistance = 50}, 40},
+        {"Blizzard", {1}, {}, {.Resistance = 99}, 0},
+        {"Lightning Bolt", {2, 0.5}, {}, {.Resistance = 50}, 60},
+        {"Bash", {3, 0.5}, {}, {.Defense = 10}, 165},
+        {"Whirlwind", {2, 0.5}, {}, {.Defense = 10}, 110},
+        {"Slam", {2, 5}, {}, {.Defense = 500}, 1},
+        {"Whirlwind", {2}, {}, {.Defense = 500}, 1},
+    };
+    for (const auto& c : cases) {
+        CharacterData caster = Fighter{.Skills = c.CasterSkills, .Damage = 25}.Record();
+        caster.SkillDamage = 15;
+        EXPECT_EQ(SkillDamageTo(c.Victim.Record(), caster, ActiveSkillOf(c.Skill), c.Force), c.Expected)
+            << c.Skill << " with " << testing::PrintToString(c.CasterSkills);
+    }
+}
+
+} // namespace
+} // namespace ombrekin::test
