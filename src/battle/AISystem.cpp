@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "rules/ActiveSkills.h"
+#include "rules/Statuses.h"
 
 #include <algorithm>
 #include <string>
@@ -31,15 +32,8 @@ constexpr float ProvokingWeight = 9999;
 /// Leaves the choice to the fight score.
 constexpr float NeutralWeight = 1;
 
-/// The more statuses a target already has, the less likely it is to get another.
 bool WantsStatus(const std::vector<std::string>& statuses, std::string_view status, engine::Random& random) {
-    constexpr int few = 2;
-    constexpr int oddsWithFew = 2;
-    constexpr int oddsWithMany = 19;
-    if (HasStatus(statuses, status))
-        return false;
-    const int held = UtilSystem::AmountOfBuffs(statuses);
-    return held == 0 || random.Between(1, held <= few ? oddsWithFew : oddsWithMany) == 1;
+    return !HasStatus(statuses, status) && RollForAnotherStatus(UtilSystem::AmountOfBuffs(statuses), random);
 }
 
 bool IsWorthCasting(const ActiveSkill& skill, const CharacterData& caster, const CharacterData& target,

@@ -16,10 +16,6 @@ namespace {
 /// Long enough for every victim to fall and be removed.
 constexpr float SkillSeconds = 5;
 
-void UnlightSpecialButton(const GameSystem& game) {
-    game.UtilSys->GetUIElementByName("SpecialButton").SetColor(GameSystem::OrigColor);
-}
-
 void OfferTargets(GameSystem& game, const CharacterData& caster, const ActiveSkill& skill) {
     game.PathSys->SkillTargetPos(caster.Position, skill.Range, skill.TargetSide(game.CurrentChars->ActiveSide), true);
     game.BlockMovement = false;
@@ -51,7 +47,7 @@ void CombatSystem::SpecialSkill(int TargetAreaNum, bool /*Execute*/) {
     game.CurrentActivation.BeginAction();
     game.BlockMovement = true;
     SpecialStarted = true;
-    UnlightSpecialButton(game);
+    game.UtilSys->GetUIElementByName("SpecialButton").SetColor(GameSystem::OrigColor);
     // Asked for before the effect, so that it is left behind with this activation if the party escapes.
     game.WaitForTime("SpecialFinal", SkillSeconds);
 
@@ -69,8 +65,7 @@ void CombatSystem::SpecialSkill(int TargetAreaNum, bool /*Execute*/) {
 
 void CombatSystem::SpecialCancel() {
     GameSystem& game = *GameState;
-    game.SpecialMove = false;
-    UnlightSpecialButton(game);
+    game.PathSys->EndTargeting();
     game.PathSys->RefreshMovementTiles();
     game.BlockMovement = false;
     game.UtilSys->PlaySound("Click");

@@ -138,10 +138,8 @@ bool CanEscapeFrom(const AreaData& area) {
 
 void Escape(const Cast& cast) {
     GameSystem& game = cast.Game;
-    // A copy, since leaving may replace the whole zone.
-    const ExitData exit = *game.CurrentArea->Area[game.UtilSys->GetRandomExitTile()]->ExitInfo;
     game.CombatSys->SpecialStarted = false;
-    game.AreaSys->LeaveArea(exit.ToMap, exit.Direction);
+    game.AreaSys->TakeExit(game.UtilSys->GetRandomExitTile());
 }
 
 /// Its range and its status are in the rule book.

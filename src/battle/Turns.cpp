@@ -2,7 +2,8 @@
 
 #include "battle/AISystem.h"
 #include "battle/CombatSystem.h"
-#include "battle/FloatingText.h"
+#include "battle/Exchange.h"
+#include "battle/FightShow.h"
 #include "battle/NextTurnBehaviour.h"
 #include "battle/PathSystem.h"
 #include "core/Combatant.h"
@@ -10,7 +11,6 @@
 #include "core/UISystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
-#include "engine/Saturate.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,8 +38,8 @@ void Regenerate(GameSystem& game) {
     const Ref<CharacterData> acting = game.UtilSys->ActingChar();
     if (!HasSkillEquipped(*acting, "Self Regeneration"))
         return;
-    acting->CurHP = std::min(acting->MaxHP, engine::SatAdd(acting->CurHP, acting->MaxHP / RegenerationDivisor));
-    FloatingTextController::CreateFloatingText(game.Scene, "Regen", game.UtilSys->ActingFigure());
+    GainLife(*acting, acting->MaxHP / RegenerationDivisor);
+    ShowWord(game, *acting, "Regen");
 }
 
 void EndInfoMode(GameSystem& game) {
