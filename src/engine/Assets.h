@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,8 +88,5 @@ struct Assets {
     /// Throws a DataError that names the file and the line at fault.
     static Assets Load(const std::filesystem::path& folder);
 };
-
-/// The SVG text of a sprite, with its palette applied and only its own parts.
-std::string ComposeSvg(const Sprite& sprite);
 
 } // namespace engine

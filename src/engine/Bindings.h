@@ -30,7 +30,7 @@ public:
     std::vector<std::string> HandlerNames() const;
 
     ByName<ScriptFactory> Scripts;
-    /// What "${name}" stands for in a handler's arguments.
+    /// What "$name" stands for as a handler's argument.
     ByName<std::string> Values;
     /// Told the name of each handler as it is called. It must be set before the scene is loaded.
     std::function<void(const std::string&)> Observer;

@@ -53,8 +53,13 @@ public:
     /// Advances by one tick: motion, then scripts, then the work that has come due.
     void Tick();
 
+    /// The text input that has the keys, if it is in sight.
+    SceneObject* ActiveInput() const { return Focused && Focused->IsVisible() ? Focused : nullptr; }
+
     /// The control pressed last: for a handler, the one that called it.
     SceneObject* Selected = nullptr;
+    /// The control that the finger is down on.
+    SceneObject* Pressed = nullptr;
     /// The text input that takes the keys, for as long as it is visible.
     SceneObject* Focused = nullptr;
 

@@ -89,6 +89,8 @@ public:
     bool Mirrored = false;
     /// Swallows the taps on it, as every control does anyway.
     bool BlocksTaps = false;
+    /// Covers the whole canvas, so that nothing under it need be drawn.
+    bool Opaque = false;
     /// Its children are cut off at its edges.
     bool ClipsChildren = false;
     /// Its children are drawn from the top of the canvas down, so that the nearer figure covers the farther.

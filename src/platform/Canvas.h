@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/TextureCache.h"
+
+namespace platform {
+
+/// Draws frames with a renderer, scaled to fit its output, with bars at the sides.
+class Canvas {
+public:
+    /// `size` is the part of the world that is shown, in canvas units about the origin.
+    explicit Canvas(SDL_Renderer& renderer, engine::Vec2 size = engine::CanvasSize)
+        : renderer_(renderer), textures_(renderer), size_(size) {}
+
+    void Draw(const engine::DrawList& frame);
+    /// Writes what was last drawn, without the bars. Throws when the file can't be written.
+    void SavePng(const std::string& path) const;
+
+    /// From a pixel of the output to the canvas.
+    engine::Vec2 ToCanvas(engine::Vec2 pixel) const { return View().Inverse().Apply(pixel); }
+    void ReleaseUnused();
+
+private:
+    engine::Transform View() const;
+    SDL_Rect VisibleArea() const;
+    void DrawPicture(const engine::DrawCommand& draw, const engine::Transform& toPixels);
+    void DrawSliced(const engine::DrawCommand& draw, const engine::Transform& toPixels);
+    void DrawText(const engine::DrawCommand& draw, const engine::Transform& toPixels);
+    void DrawQuad(SDL_Texture* texture, const engine::Transform& toPixels, engine::Bounds box, engine::Color32 color);
+
+    SDL_Renderer& renderer_;
+    TextureCache textures_;
+    engine::Vec2 size_;
+    float scale_ = 1;
+};
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/DrawList.h"
+
+#include <string>
+#include <vector>
+
+// Drawing without a window, for the gallery and for checks of what a player would see.
+namespace platform {
+
+/// Draws the part of the world that is `size` units about the origin, at `scale` pixels to the unit, into a PNG file.
+void RenderToPng(const engine::DrawList& frame, const std::string& path, engine::Vec2 size = engine::CanvasSize,
+                 float scale = 0.5F);
+
+/// The texts of a frame that fit their boxes only at a size below `smallest`.
+std::vector<std::string> CrampedTexts(const engine::DrawList& frame, float smallest);
+
+/// The share, 0..1, of a sprite's pixels that are not transparent.
+float InkCoverage(const engine::Sprite& sprite);
+
+} // namespace platform

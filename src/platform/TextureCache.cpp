@@ -1,0 +1,101 @@
+#include "platform/TextureCache.h"
+
+#include "engine/Svg.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+
+constexpr std::size_t BudgetBytes = std::size_t{48} << 20;
+constexpr std::int64_t FramesKeptAtFirst = 1024;
+/// As a share of the text's size.
+constexpr float OutlineWidth = 0.09F;
+
+/// How much an object's own scale enlarges it, in coarse steps, so that a pulsing figure keeps one texture.
+float Enlargement(const engine::Transform& placement) {
+    const float factor = std::sqrt(std::max(placement.XAxis.SquaredLength(), placement.YAxis.SquaredLength()));
+    return std::clamp(std::ceil(factor - 0.3F), 1.0F, 3.0F);
+}
+
+} // namespace
+
+Surface Rasterize(const engine::Sprite& sprite, Vec2 box, float scale, bool cover) {
+    const engine::Svg svg = engine::ComposeSvg(sprite);
+    const auto [smaller, larger] = std::minmax({box.x / svg.Size.x, box.y / svg.Size.y});
+    const float fitting = cover ? larger : smaller;
+    const int width = std::max(1, static_cast<int>(std::lround(svg.Size.x * (sprite.Slice > 0 ? scale : fitting))));
+
+    const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(svg.Text.data(), static_cast<int>(svg.Text.size())));
+    return Surface(Require(IMG_LoadSizedSVG_RW(source.get(), width, 0), sprite.File.string()));
+}
+
+void TextureCache::BeginFrame(float scale) {
+    if (scale != scale_) {
+        pictures_.clear();
+        texts_.clear();
+        typesetter_.CloseFonts();
+        scale_ = scale;
+    }
+    for (std::int64_t kept = FramesKeptAtFirst; grown_ && kept > 0 && Bytes() > BudgetBytes; kept /= 2)
+        ReleaseOlderThan(kept);
+    grown_ = false;
+    ++frame_;
+}
+
+const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
+    const Vec2 box = draw.Picture->Slice > 0 ? Vec2{} : draw.Size * Enlargement(draw.Placement);
+    Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
+    if (!entry.Pixels)
+        entry.Pixels = Upload(Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched), entry.Size);
+    entry.LastFrame = frame_;
+    return entry;
+}
+
+const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
+    const engine::TextStyle& style = draw.Style;
+    const bool outlined = style.Outline.a > 0;
+    Entry& entry = texts_[{draw.Text, draw.Size.x, draw.Size.y, style.Size, static_cast<int>(style.Font),
+                           static_cast<int>(style.Across), style.Wraps, outlined}];
+    if (!entry.Pixels) {
+        const engine::TextLayout layout = typesetter_.LayOut(draw.Text, style, draw.Size);
+        entry.TextHeight = layout.Size * (1 + engine::LineSpacing * static_cast<float>(layout.Lines.size() - 1));
+        entry.Pixels = Upload(typesetter_.Render(layout, style, scale_, 0), entry.Size);
+        if (outlined) {
+            const int width = static_cast<int>(std::ceil(layout.Size * scale_ * OutlineWidth));
+            entry.Outline = Upload(typesetter_.Render(layout, style, scale_, width), entry.OutlineSize);
+        }
+    }
+    entry.LastFrame = frame_;
+    return entry;
+}
+
+void TextureCache::ReleaseOlderThan(std::int64_t frames) {
+    const auto stale = [&](const auto& item) { return frame_ - item.second.LastFrame >= frames; };
+    std::erase_if(pictures_, stale);
+    std::erase_if(texts_, stale);
+}
+
+Texture TextureCache::Upload(const Surface& surface, Vec2& size) {
+    Texture texture(Require(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "cannot make a texture"));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    grown_ = true;
+    return texture;
+}
+
+std::size_t TextureCache::Bytes() const {
+    float pixels = 0;
+    const auto add = [&](const auto& entries) {
+        for (const auto& [key, entry] : entries)
+            pixels += entry.Size.x * entry.Size.y + entry.OutlineSize.x * entry.OutlineSize.y;
+    };
+    add(pictures_);
+    add(texts_);
+    return static_cast<std::size_t>(pixels) * 4;
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/DrawList.h"
+#include "platform/Typesetter.h"
+
+#include <cstdint>
+#include <map>
+
+namespace platform {
+
+/// A sprite's drawing as pixels, as large as fits `box`; a sliced one at `scale` pixels to the unit instead.
+Surface Rasterize(const engine::Sprite& sprite, engine::Vec2 box, float scale, bool cover);
+
+/// The pictures and texts that have been turned into textures, each when it was first drawn.
+class TextureCache {
+public:
+    struct Entry {
+        Texture Pixels;
+        /// Of a text that has an outline.
+        Texture Outline;
+        /// In pixels.
+        engine::Vec2 Size;
+        engine::Vec2 OutlineSize;
+        /// Of a text: from the top of its first line to the bottom of its last, in canvas units.
+        float TextHeight = 0;
+        std::int64_t LastFrame = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    /// `scale` is the window's, in pixels to the unit. A change of it makes every texture useless.
+    void BeginFrame(float scale);
+    const Entry& Picture(const engine::DrawCommand& draw);
+    const Entry& Text(const engine::DrawCommand& draw);
+
+    /// Frees what has not been drawn in the last `frames` frames.
+    void ReleaseOlderThan(std::int64_t frames);
+
+private:
+    using PictureKey = std::tuple<const engine::Sprite*, float, float, bool>;
+    using TextKey = std::tuple<std::string, float, float, float, int, int, bool, bool>;
+
+    Texture Upload(const Surface& surface, engine::Vec2& size);
+    std::size_t Bytes() const;
+
+    SDL_Renderer& renderer_;
+    Typesetter typesetter_;
+    std::map<PictureKey, Entry> pictures_;
+    std::map<TextKey, Entry> texts_;
+    float scale_ = 0;
+    std::int64_t frame_ = 0;
+    bool grown_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/Typesetter.h"
+
+#include "engine/Text.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using engine::TextStyle;
+
+/// Widths are measured once at this size and scaled.
+constexpr int ReferencePixels = 128;
+
+/// The combining stroke of a struck-through text. One ruled line looks better than a stroke on each letter.
+constexpr std::string_view Stroke = "\u0336";
+
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+/// How far below the top of a rendered line the middle of its capitals lies.
+int MiddleOfCapitals(TTF_Font* font, int outline) {
+    int top = 0;
+    TTF_GlyphMetrics32(font, 'H', nullptr, nullptr, nullptr, &top, nullptr);
+    return TTF_FontAscent(font) + outline - (top - 2 * outline) / 2;
+}
+
+} // namespace
+
+Typesetter::Typesetter() {
+    if (TTF_Init() != 0)
+        ThrowSdlError("cannot draw text");
+}
+
+Typesetter::~Typesetter() {
+    CloseFonts();
+    TTF_Quit();
+}
+
+TTF_Font* Typesetter::Font(TextStyle::Face face, int pixels, int outline) {
+    auto& font = fonts_[{face, pixels, outline}];
+    if (!font) {
+        const char* file = face == TextStyle::Face::Title ? OMBREKIN_TITLE_FONT : OMBREKIN_TEXT_FONT;
+        font.reset(Require(TTF_OpenFont(file, pixels), file));
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        TTF_SetFontOutline(font.get(), outline);
+    }
+    return font.get();
+}
+
+engine::TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& style, engine::Vec2 box) {
+    TTF_Font* font = Font(style.Font, ReferencePixels, 0);
+    return engine::LayOutText(text, style, box, [font](std::string_view line) {
+        int width = 0;
+        TTF_SizeUTF8(font, engine::ReplaceAll(line, Stroke, "").c_str(), &width, nullptr);
+        return static_cast<float>(width) / ReferencePixels;
+    });
+}
+
+Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& style, float scale, int outline) {
+    const float pixels = std::max(1.0F, std::floor(layout.Size * scale + 0.25F));
+    TTF_Font* font = Font(style.Font, Round(pixels), outline);
+
+    std::vector<Surface> lines;
+    int width = 1;
+    for (const std::string& line : layout.Lines) {
+        const std::string letters = engine::ReplaceAll(line, Stroke, "");
+        const auto& drawn = lines.emplace_back(TTF_RenderUTF8_Blended(font, letters.c_str(), {255, 255, 255, 255}));
+        width = std::max(width, drawn ? drawn->w : 0);
+    }
+
+    // A whole size above the first line's middle and below the last's leaves room for accents and descenders.
+    const float spacing = layout.Size * scale * engine::LineSpacing;
+    const int height = Round(spacing * static_cast<float>(lines.size() - 1) + 2 * pixels);
+    Surface page(Require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "text"));
+    SDL_FillRect(page.get(), nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 0));
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i])
+            continue;
+        const int left = (width - lines[i]->w) * static_cast<int>(style.Across) / 2;
+        const int middle = Round(pixels + spacing * static_cast<float>(i));
+        SDL_Rect target{left, middle - MiddleOfCapitals(font, outline), 0, 0};
+        SDL_BlitSurface(lines[i].get(), nullptr, page.get(), &target);
+        if (engine::Contains(layout.Lines[i], Stroke)) {
+            const SDL_Rect rule{left, middle + Round(pixels / 20), lines[i]->w, std::max(1, Round(pixels / 14))};
+            SDL_FillRect(page.get(), &rule, SDL_MapRGBA(page->format, 255, 255, 255, 255));
+        }
+    }
+    return page;
+}
+
+} // namespace platform

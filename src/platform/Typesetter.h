@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/TextLayout.h"
+#include "platform/Sdl.h"
+
+#include <SDL_ttf.h>
+#include <map>
+#include <tuple>
+
+namespace platform {
+
+/// Measures text and turns it into pixels.
+class Typesetter {
+public:
+    Typesetter();
+    ~Typesetter();
+    Typesetter(const Typesetter&) = delete;
+    Typesetter& operator=(const Typesetter&) = delete;
+
+    /// In canvas units, so that lines break in the same places in a window of any size.
+    engine::TextLayout LayOut(std::string_view text, const engine::TextStyle& style, engine::Vec2 box);
+
+    /// The text in white, its letters thickened by `outline` pixels, centred on a surface of its own size.
+    /// `scale` is in pixels to the unit.
+    Surface Render(const engine::TextLayout& layout, const engine::TextStyle& style, float scale, int outline);
+
+    void CloseFonts() { fonts_.clear(); }
+
+private:
+    TTF_Font* Font(engine::TextStyle::Face face, int pixels, int outline);
+
+    std::map<std::tuple<engine::TextStyle::Face, int, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;
+};
+
+} // namespace platform
