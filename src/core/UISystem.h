@@ -16,6 +16,8 @@ public:
 
     void UpdateVolumeSliders();
     void UpdateSound();
+    /// Sets the two audio players to the account's volumes.
+    void ApplyVolumes();
 
     // The emergency restore: core/Backups.cpp
 

@@ -64,7 +64,7 @@ struct Button {
     Action OnRelease;
 };
 
-/// Its first child is the filled part of the track and its second the knob.
+/// Its children "Fill" and "Knob" show the value.
 struct Slider {
     /// 0..1. Setting it raises no change event.
     float Value = 0;

@@ -129,8 +129,8 @@ private:
     }
 
     static void LayOutSlider(SceneObject& slider, float value) {
-        slider.Child(0).GetImage().FillAmount = value;
-        slider.Child(1).Position.x = (value - 0.5F) * slider.Size.x;
+        slider.Child("Fill").GetImage().FillAmount = value;
+        slider.Child("Knob").Position.x = (value - 0.5F) * slider.Size.x;
     }
 
     Scene& scene_;

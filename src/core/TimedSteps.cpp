@@ -1,0 +1,98 @@
+#include "battle/AISystem.h"
+#include "battle/AreaSystem.h"
+#include "battle/CombatSystem.h"
+#include "battle/MoveSystem.h"
+#include "battle/PathSystem.h"
+#include "core/GameSystem.h"
+#include "core/StoryAreaData.h"
+#include "core/UISystem.h"
+#include "core/UtilSystem.h"
+#include "core/records/CharacterData.h"
+#include "engine/Text.h"
+#include "items/ItemSystem.h"
+#include "items/QuestSystem.h"
+#include "town/TownSystem.h"
+
+#include <algorithm>
+
+namespace ombrekin {
+namespace {
+
+/// What a step is given when its delay is over.
+struct Due {
+    GameSystem& Game;
+    int Input;
+    int Input2;
+};
+
+void EndTurn(Due due) {
+    if (due.Game.PathSys->CheckEndTurn())
+        due.Game.AreaSys->ChangeActiveChar(true);
+}
+
+void FinishSkill(Due due) {
+    due.Game.SpecialMove = false;
+    due.Game.CombatSys->SpecialStarted = false;
+    due.Game.AreaSys->ChangeActiveChar(true);
+}
+
+void JumpBack(Due due) {
+    const UtilSystem& util = *due.Game.UtilSys;
+    due.Game.MoveSys->Move(util.GetLinkedObjectByPos(due.Input, true), due.Input, due.Input2, false, true, false);
+    util.GetCharByPos(due.Input)->Position = due.Input2;
+}
+
+void Focus(GameSystem& game, std::string_view input) {
+    game.Scene.Focused = &game.UtilSys->GetDialogObjByName(input);
+}
+
+struct Step {
+    std::string_view Action;
+    void (*Run)(Due);
+};
+
+constexpr Step Steps[] = {
+    {"LoadScreen", [](Due due) { due.Game.UtilSys->GetUIElementByName("LoadScreen").Hide(); }},
+    {"Tutorial", [](Due due) { due.Game.StoryAreaInfo->RunTutorial(); }},
+    {"ForceTutorial", [](Due due) { due.Game.StoryAreaInfo->ForceTutorial(due.Input); }},
+    {"Name", [](Due due) { Focus(due.Game, "NameInput"); }},
+    {"Account", [](Due due) { Focus(due.Game, "AccountInput"); }},
+
+    // In battle
+    {"Interact", [](Due due) { due.Game.ItemSys->ProcessInteract(due.Input); }},
+    {"EndTurn", EndTurn},
+    {"AI", [](Due due) { due.Game.AISys->AIAction(); }},
+    {"AISpecial", [](Due due) { due.Game.OnAreaClick(engine::Numbered("Area", due.Input)); }},
+    {"SpecialAnimEnd", [](Due due) { due.Game.UtilSys->GetUIElementByName("Special").Hide(); }},
+    {"SpecialFinal", FinishSkill},
+    {"Death", [](Due due) { due.Game.CombatSys->DelayedDeathAnimation(due.Input); }},
+    {"Kite", JumpBack},
+
+    // Once the server has told its time
+    {"GetTime", [](Due due) { due.Game.TownSys->FinishCollect(); }},
+    {"GetAccountTime", [](Due due) { due.Game.StoryAreaInfo->FinishAccountName(); }},
+    {"GetArenaDate", [](Due due) { due.Game.TownSys->UpdateArenaDate(); }},
+    {"GetWeeklyDate", [](Due due) { due.Game.QuestSys->UpdateWeeklyDate(); }},
+    {"GetTreasureDate", [](Due due) { due.Game.ItemSys->UpdateTreasureDate(); }},
+    {"CloudTime", [](Due due) { due.Game.UISys->ContinueCloudDownload(); }},
+    {"EmergencyRestore", [](Due due) { due.Game.UISys->ContinueEmergencyRestore(); }},
+};
+
+} // namespace
+
+void GameSystem::WaitForTime(std::string_view Action, float Seconds, int Input, int Input2) {
+    const auto* const step = std::ranges::find(Steps, Action, &Step::Action);
+    if (step != std::end(Steps))
+        Scene.Time().After(Seconds, [step, due = Due{*this, Input, Input2}] { step->Run(due); });
+}
+
+void GameSystem::GetTime(std::string_view Action) {
+    Http.Send({.Url = Settings.ServerAddress + std::string(TimeAddress)},
+              [this, action = std::string(Action)](const engine::HttpReply& reply) {
+                  const bool told = reply.Succeeded() && engine::ParseDateTime(reply.Body);
+                  CollectTime = told ? reply.Body : "";
+                  WaitForTime(action, 0);
+              });
+}
+
+} // namespace ombrekin
