@@ -57,7 +57,7 @@ GameSystem::GameSystem(engine::Scene& scene, const engine::Services& services, c
       AreaSys(std::make_unique<AreaSystem>()), AISys(std::make_unique<AISystem>()),
       PathSys(std::make_unique<PathSystem>()), UtilSys(std::make_unique<UtilSystem>()),
       UISys(std::make_unique<UISystem>()), QuestSys(std::make_unique<QuestSystem>()),
-      StoryAreaInfo(std::make_unique<StoryAreaData>()), TownSys(std::make_unique<TownSystem>()) {}
+      StoryAreaInfo(std::make_unique<StoryAreaData>(Random)), TownSys(std::make_unique<TownSystem>()) {}
 
 GameSystem::~GameSystem() = default;
 

@@ -46,44 +46,55 @@ void Focus(GameSystem& game, std::string_view input) {
     game.Scene.Focused = &game.UtilSys->GetDialogObjByName(input);
 }
 
+/// What must still hold when the delay is over; see Activation.
+enum class Runs { Always, InSameActivation, WhileChoosing };
+
 struct Step {
     std::string_view Action;
+    Runs When;
     void (*Run)(Due);
 };
 
 constexpr Step Steps[] = {
-    {"LoadScreen", [](Due due) { due.Game.UtilSys->GetUIElementByName("LoadScreen").Hide(); }},
-    {"Tutorial", [](Due due) { due.Game.StoryAreaInfo->RunTutorial(); }},
-    {"ForceTutorial", [](Due due) { due.Game.StoryAreaInfo->ForceTutorial(due.Input); }},
-    {"Name", [](Due due) { Focus(due.Game, "NameInput"); }},
-    {"Account", [](Due due) { Focus(due.Game, "AccountInput"); }},
+    {"LoadScreen", Runs::Always, [](Due due) { due.Game.UtilSys->GetUIElementByName("LoadScreen").Hide(); }},
+    {"Tutorial", Runs::Always, [](Due due) { due.Game.StoryAreaInfo->RunTutorial(); }},
+    {"ForceTutorial", Runs::Always, [](Due due) { due.Game.StoryAreaInfo->ForceTutorial(due.Input); }},
+    {"Name", Runs::Always, [](Due due) { Focus(due.Game, "NameInput"); }},
+    {"Account", Runs::Always, [](Due due) { Focus(due.Game, "AccountInput"); }},
 
     // In battle
-    {"Interact", [](Due due) { due.Game.ItemSys->ProcessInteract(due.Input); }},
-    {"EndTurn", EndTurn},
-    {"AI", [](Due due) { due.Game.AISys->AIAction(); }},
-    {"AISpecial", [](Due due) { due.Game.OnAreaClick(engine::Numbered("Area", due.Input)); }},
-    {"SpecialAnimEnd", [](Due due) { due.Game.UtilSys->GetUIElementByName("Special").Hide(); }},
-    {"SpecialFinal", FinishSkill},
-    {"Death", [](Due due) { due.Game.CombatSys->DelayedDeathAnimation(due.Input); }},
-    {"Kite", JumpBack},
+    {"Interact", Runs::InSameActivation, [](Due due) { due.Game.ItemSys->ProcessInteract(due.Input); }},
+    {"EndTurn", Runs::WhileChoosing, EndTurn},
+    {"AI", Runs::WhileChoosing, [](Due due) { due.Game.AISys->AIAction(); }},
+    {"AISpecial", Runs::InSameActivation, [](Due due) { due.Game.OnAreaClick(engine::Numbered("Area", due.Input)); }},
+    {"SpecialAnimEnd", Runs::Always, [](Due due) { due.Game.UtilSys->GetUIElementByName("Special").Hide(); }},
+    {"SpecialFinal", Runs::InSameActivation, FinishSkill},
+    {"Death", Runs::InSameActivation, [](Due due) { due.Game.CombatSys->DelayedDeathAnimation(due.Input); }},
+    {"Kite", Runs::InSameActivation, JumpBack},
 
     // Once the server has told its time
-    {"GetTime", [](Due due) { due.Game.TownSys->FinishCollect(); }},
-    {"GetAccountTime", [](Due due) { due.Game.StoryAreaInfo->FinishAccountName(); }},
-    {"GetArenaDate", [](Due due) { due.Game.TownSys->UpdateArenaDate(); }},
-    {"GetWeeklyDate", [](Due due) { due.Game.QuestSys->UpdateWeeklyDate(); }},
-    {"GetTreasureDate", [](Due due) { due.Game.ItemSys->UpdateTreasureDate(); }},
-    {"CloudTime", [](Due due) { due.Game.UISys->ContinueCloudDownload(); }},
-    {"EmergencyRestore", [](Due due) { due.Game.UISys->ContinueEmergencyRestore(); }},
+    {"GetTime", Runs::Always, [](Due due) { due.Game.TownSys->FinishCollect(); }},
+    {"GetAccountTime", Runs::Always, [](Due due) { due.Game.StoryAreaInfo->FinishAccountName(); }},
+    {"GetArenaDate", Runs::Always, [](Due due) { due.Game.TownSys->UpdateArenaDate(); }},
+    {"GetWeeklyDate", Runs::Always, [](Due due) { due.Game.QuestSys->UpdateWeeklyDate(); }},
+    {"GetTreasureDate", Runs::Always, [](Due due) { due.Game.ItemSys->UpdateTreasureDate(); }},
+    {"CloudTime", Runs::Always, [](Due due) { due.Game.UISys->ContinueCloudDownload(); }},
+    {"EmergencyRestore", Runs::Always, [](Due due) { due.Game.UISys->ContinueEmergencyRestore(); }},
 };
 
 } // namespace
 
 void GameSystem::WaitForTime(std::string_view Action, float Seconds, int Input, int Input2) {
     const auto* const step = std::ranges::find(Steps, Action, &Step::Action);
-    if (step != std::end(Steps))
-        Scene.Time().After(Seconds, [step, due = Due{*this, Input, Input2}] { step->Run(due); });
+    if (step == std::end(Steps))
+        return;
+
+    Activation::Step run = [step, due = Due{*this, Input, Input2}] { step->Run(due); };
+    if (step->When == Runs::InSameActivation)
+        run = CurrentActivation.WhileRunning(std::move(run));
+    else if (step->When == Runs::WhileChoosing)
+        run = CurrentActivation.WhileChoosing(std::move(run));
+    Scene.Time().After(Seconds, std::move(run));
 }
 
 void GameSystem::GetTime(std::string_view Action) {

@@ -13,9 +13,14 @@ namespace {
 using Palette = ByName<std::string>;
 using Channel = Move::Channel;
 
-constexpr std::pair<const char*, Channel> ChannelAttributes[] = {
-    {"x", Channel::X},          {"y", Channel::Y},            {"turn", Channel::Turn},      {"scale", Channel::ScaleX},
-    {"scale", Channel::ScaleY}, {"scale-x", Channel::ScaleX}, {"scale-y", Channel::ScaleY}, {"alpha", Channel::Alpha}};
+constexpr std::pair<const char*, Channel> ChannelAttributes[] = {{"x", Channel::X},
+                                                                 {"y", Channel::Y},
+                                                                 {"turn", Channel::Turn},
+                                                                 {"scale", Channel::ScaleX},
+                                                                 {"scale", Channel::ScaleY},
+                                                                 {"scale-x", Channel::ScaleX},
+                                                                 {"scale-y", Channel::ScaleY},
+                                                                 {"alpha", Channel::Alpha}};
 
 std::string_view Value(pugi::xml_node node, const char* attribute) {
     return node.attribute(attribute).value();

@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 // A date alone comes last, since it is the start of every other form.
-constexpr const char* Formats[] = {"%Y-%m-%d %H:%M:%S",  "%Y-%m-%dT%H:%M:%S",    "%Y-%m-%dT%H:%M:%SZ",
-                                   "%Y-%m-%dT%H:%M:%S%Ez", "%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %H:%M:%S",
-                                   "%Y-%m-%d",           "%m/%d/%Y"};
+constexpr const char* Formats[] = {
+    "%Y-%m-%d %H:%M:%S",    "%Y-%m-%dT%H:%M:%S", "%Y-%m-%dT%H:%M:%SZ", "%Y-%m-%dT%H:%M:%S%Ez",
+    "%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %H:%M:%S", "%Y-%m-%d",           "%m/%d/%Y"};
 
 /// Game time is kept to the second.
 std::string WithoutFraction(std::string_view text) {

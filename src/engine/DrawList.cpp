@@ -59,7 +59,8 @@ private:
         std::vector<SceneObject*> sorted;
         if (object.SortsChildren) {
             sorted = object.Children();
-            std::ranges::stable_sort(sorted, std::greater{}, [](const SceneObject* child) { return child->Position.y; });
+            std::ranges::stable_sort(sorted, std::greater{},
+                                     [](const SceneObject* child) { return child->Position.y; });
         }
         for (SceneObject* child : object.SortsChildren ? sorted : object.Children())
             Visit(*child, own);
@@ -117,7 +118,8 @@ private:
     }
 
     void AddLabel(const SceneObject& object, const Label& label, const Inherited& own) {
-        const bool takesKeys = scene_.Focused && object.Parent() == scene_.Focused && &scene_.Focused->GetLabel() == &label;
+        const bool takesKeys =
+            scene_.Focused && object.Parent() == scene_.Focused && &scene_.Focused->GetLabel() == &label;
         if (!label.Text.empty() || takesKeys)
             list_.push_back({.Draws = Kind::Text,
                              .Placement = own.Placement,

@@ -171,7 +171,8 @@ Color32 ParseColor(std::string_view text) {
     return {byte(24), byte(16), byte(8), byte(0)};
 }
 
-void Furnish(SceneObject& object, std::string_view tag, Attributes& attributes, Scene& scene, const Bindings& bindings) {
+void Furnish(SceneObject& object, std::string_view tag, Attributes& attributes, Scene& scene,
+             const Bindings& bindings) {
     const auto* const kind = std::ranges::find(Kinds, tag, &Kind::Tag);
     if (kind == std::end(Kinds))
         throw std::invalid_argument(fmt::format("there is no element or template <{}>", tag));

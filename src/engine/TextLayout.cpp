@@ -49,7 +49,8 @@ Wrapped Wrap(const std::vector<Word>& words, float blank, float room) {
 } // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, const MeasureText& measure) {
-    const std::vector<Word> words = MeasureWords(text.substr(0, text.find_last_not_of(" \n") + 1), style.Wraps, measure);
+    const std::vector<Word> words =
+        MeasureWords(text.substr(0, text.find_last_not_of(" \n") + 1), style.Wraps, measure);
     const float blank = measure(" ");
     for (float size = style.Size;; --size) {
         Wrapped wrapped = Wrap(words, blank, box.x / size);

@@ -57,7 +57,8 @@ Transform Canvas::View() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    const float scale = std::max(0.01F, std::min(static_cast<float>(width) / size_.x, static_cast<float>(height) / size_.y));
+    const float scale =
+        std::max(0.01F, std::min(static_cast<float>(width) / size_.x, static_cast<float>(height) / size_.y));
     return Transform::Of({static_cast<float>(width) / 2, static_cast<float>(height) / 2}, 0, {scale, -scale});
 }
 

@@ -28,8 +28,10 @@ std::vector<std::string> CrampedTexts(const engine::DrawList& frame, float small
 
 float InkCoverage(const engine::Sprite& sprite) {
     const Surface surface = Rasterize(sprite, {96, 96}, 1, false);
-    const std::span pixels(static_cast<const Uint32*>(surface->pixels), static_cast<std::size_t>(surface->w) * surface->h);
-    const auto inked = std::ranges::count_if(pixels, [&](Uint32 pixel) { return (pixel & surface->format->Amask) != 0; });
+    const std::span pixels(static_cast<const Uint32*>(surface->pixels),
+                           static_cast<std::size_t>(surface->w) * surface->h);
+    const auto inked =
+        std::ranges::count_if(pixels, [&](Uint32 pixel) { return (pixel & surface->format->Amask) != 0; });
     return static_cast<float>(inked) / static_cast<float>(pixels.size());
 }
 

@@ -20,10 +20,10 @@ int Round(float value) {
 }
 
 /// How far below the top of a rendered line the middle of its capitals lies.
-int MiddleOfCapitals(TTF_Font* font, int outline) {
+int MiddleOfCapitals(TTF_Font* font) {
     int top = 0;
     TTF_GlyphMetrics32(font, 'H', nullptr, nullptr, nullptr, &top, nullptr);
-    return TTF_FontAscent(font) + outline - (top - 2 * outline) / 2;
+    return TTF_FontAscent(font) - top / 2;
 }
 
 } // namespace
@@ -61,6 +61,7 @@ engine::TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& st
 Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& style, float scale, int outline) {
     const float pixels = std::max(1.0F, std::floor(layout.Size * scale + 0.25F));
     TTF_Font* font = Font(style.Font, Round(pixels), outline);
+    const int toMiddle = MiddleOfCapitals(Font(style.Font, Round(pixels), 0)) + outline;
 
     std::vector<Surface> lines;
     int width = 1;
@@ -81,7 +82,7 @@ Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& st
             continue;
         const int left = (width - lines[i]->w) * static_cast<int>(style.Across) / 2;
         const int middle = Round(pixels + spacing * static_cast<float>(i));
-        SDL_Rect target{left, middle - MiddleOfCapitals(font, outline), 0, 0};
+        SDL_Rect target{left, middle - toMiddle, 0, 0};
         SDL_BlitSurface(lines[i].get(), nullptr, page.get(), &target);
         if (engine::Contains(layout.Lines[i], Stroke)) {
             const SDL_Rect rule{left, middle + Round(pixels / 20), lines[i]->w, std::max(1, Round(pixels / 14))};

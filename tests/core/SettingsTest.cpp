@@ -16,7 +16,9 @@ protected:
         player.Tap("Town/OpenSettings");
     }
 
-    int Opacity(int slide) { return player.Game().DialogObj.Find("DisplayedImage" + std::to_string(slide)).GetImage().Color.a; }
+    int Opacity(int slide) {
+        return player.Game().DialogObj.Find("DisplayedImage" + std::to_string(slide)).GetImage().Color.a;
+    }
 
     Player player;
 };
@@ -51,7 +53,8 @@ TEST_F(SettingsMenu, LinksAndScreenshotsGoToTheDevice) {
     player.Tap("Contact");
     player.Tap("WebSite");
     player.Tap("Screenshot");
-    EXPECT_THAT(player.Host.Links, ElementsAre("mailto:makers@example.test?subject=Ombrekin", "https://example.test/a,b"));
+    EXPECT_THAT(player.Host.Links,
+                ElementsAre("mailto:makers@example.test?subject=Ombrekin", "https://example.test/a,b"));
     EXPECT_THAT(player.Host.Captures, ElementsAre("data/Ombrekin.png"));
 }
 

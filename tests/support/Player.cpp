@@ -84,8 +84,9 @@ void Player::Launch() {
         else
             ADD_FAILURE() << "Scene fault: " << fault;
     };
-    running_ = std::make_unique<MainScene>(GameAssets(), engine::Services{Audio, *Network, Ads, Host, Files, Dice},
-                                           Settings, onFault, [this](const auto& name) { HandlersCalled.insert(name); });
+    running_ =
+        std::make_unique<MainScene>(GameAssets(), engine::Services{Audio, *Network, Ads, Host, Files, Dice}, Settings,
+                                    onFault, [this](const auto& name) { HandlersCalled.insert(name); });
     Game().Start();
     WaitUntil([this] { return !Game().UIObj.Find("LoadScreen").IsActive(); });
 }
