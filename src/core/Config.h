@@ -19,6 +19,8 @@ struct Config {
 
     int SecretTapNum = 10;
     std::string SecretMenu = "NewGameMenu";
+
+    friend bool operator==(const Config&, const Config&) = default;
 };
 
 } // namespace ombrekin

@@ -79,7 +79,7 @@ public:
     virtual std::string DataFolder() const = 0;
     virtual std::string Version() const = 0;
     virtual void OpenLink(const std::string& url) = 0;
-    /// Writes the next frame as a PNG file.
+    /// Writes what the screen shows as a PNG file.
     virtual void CaptureScreen(const std::string& path) = 0;
     /// Frees the pictures that have not been drawn of late.
     virtual void ReleaseUnusedAssets() = 0;

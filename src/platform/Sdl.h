@@ -1,20 +1,12 @@
 #pragma once
 
+#include "platform/Handle.h"
+
 #include <SDL.h>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace platform {
-
-template <auto Free>
-struct Freer {
-    void operator()(auto* resource) const { Free(resource); }
-};
-
-/// Owns a resource of a C library.
-template <typename Resource, auto Free>
-using Handle = std::unique_ptr<Resource, Freer<Free>>;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;

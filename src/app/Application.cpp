@@ -1,0 +1,91 @@
+#include "app/Application.h"
+
+#include "core/MainScene.h"
+#include "core/StartGame.h"
+#include "engine/DiskStorage.h"
+#include "engine/Random.h"
+#include "platform/CurlHttp.h"
+#include "platform/Desktop.h"
+#include "platform/Window.h"
+
+#include <random>
+#include <thread>
+
+namespace ombrekin {
+namespace {
+
+/// Keeps game time in step with real time.
+class Pacer {
+public:
+    /// Sleeps until a tick is due and says how many are. After a long stall the game goes on from where it was.
+    int AwaitTicks() {
+        std::this_thread::sleep_until(due_);
+        const auto now = Timer::now();
+        const auto ticks = 1 + (now - due_) / TickLength;
+        due_ += ticks * TickLength;
+        return static_cast<int>(std::min<decltype(+ticks)>(ticks, MostTicksAtOnce));
+    }
+
+private:
+    using Timer = std::chrono::steady_clock;
+    static constexpr auto TickLength = Timer::duration(std::chrono::seconds(1)) / engine::TicksPerSecond;
+    static constexpr int MostTicksAtOnce = 15;
+
+    Timer::time_point due_ = Timer::now();
+};
+
+/// Shows a scene for as long as `tick` asks for more. False when the window was closed.
+bool Play(platform::Window& window, engine::Scene& scene, const std::function<bool()>& tick) {
+    engine::Input input(scene);
+    for (Pacer pacer;;) {
+        window.Present(engine::ListDraws(scene));
+        int ticks = pacer.AwaitTicks();
+        if (!window.HandleEvents(input))
+            return false;
+        for (; ticks > 0; --ticks)
+            if (!tick())
+                return true;
+    }
+}
+
+struct Silence final : engine::Audio {
+    void PlayMusic(std::string_view) override {}
+    void SetMusicVolume(float) override {}
+    void PlaySound(std::string_view, float) override {}
+};
+
+} // namespace
+
+void RunGame(Config config, const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    const engine::Assets assets = engine::Assets::Load(platform::ProgramFolder() / "assets");
+    platform::Window window("Ombrekin", engine::Find(assets.Set("Pictures"), "window-icon"));
+    platform::Desktop desktop(window, dataFolder, OMBREKIN_VERSION);
+
+    // The title goes up first, and the rest is made ready behind it.
+    bool titleOver = false;
+    StartGame boot(assets, desktop, [&] { titleOver = true; });
+    window.Present(engine::ListDraws(boot.Scene));
+
+    Silence audio;
+    platform::CurlHttp http;
+    platform::NoAds ads;
+    engine::DiskStorage files;
+    engine::SeededRandom dice(std::random_device{}());
+    MainScene game(assets, {audio, http, ads, desktop, files, dice}, config,
+                   [&](const std::string& fault) { desktop.Log(fault); });
+
+    if (!Play(window, boot.Scene, [&] {
+            boot.Scene.Tick();
+            return !titleOver;
+        }))
+        return;
+
+    game.Controller.Start();
+    Play(window, game.Scene, [&] {
+        game.Tick();
+        return true;
+    });
+}
+
+} // namespace ombrekin

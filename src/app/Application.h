@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Config.h"
+
+#include <filesystem>
+
+namespace ombrekin {
+
+/// Opens the window and plays until it is closed. Throws when the game can't start or can't go on.
+void RunGame(Config config, const std::filesystem::path& dataFolder);
+
+} // namespace ombrekin

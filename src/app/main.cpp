@@ -1,0 +1,27 @@
+#include "app/Application.h"
+#include "app/ConfigFile.h"
+#include "platform/Desktop.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+int main(int argc, char** argv) try {
+    std::string configFile;
+    std::string dataFolder;
+    CLI::App options("Ombrekin, a turn-based fantasy role-playing game", "ombrekin");
+    options.add_option("--config", configFile, "Settings in TOML; see ombrekin.example.toml")->type_name("FILE");
+    options.add_option("--data-dir", dataFolder, "Where the saves are kept")->type_name("DIR");
+    options.set_version_flag("--version", "Ombrekin " OMBREKIN_VERSION);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::Success& answered) {
+        return options.exit(answered);
+    }
+
+    const ombrekin::Config config = configFile.empty() ? ombrekin::Config{} : ombrekin::ReadConfig(configFile);
+    ombrekin::RunGame(config, dataFolder.empty() ? platform::UserDataFolder("Ombrekin") : std::filesystem::path(dataFolder));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "ombrekin: %s\n", error.what());
+    return EXIT_FAILURE;
+}

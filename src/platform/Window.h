@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Assets.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+
+#include <memory>
+
+namespace platform {
+
+/// The game's one window: it shows frames, and hands the mouse, the finger and the keys to an Input.
+class Window {
+public:
+    /// Throws when there is no display.
+    Window(const std::string& title, const engine::Sprite* icon);
+    ~Window();
+
+    /// Handles what has happened since the last call. False once the player has closed the window.
+    bool HandleEvents(engine::Input& input);
+    /// Draws the frame, unless it is what the window already shows.
+    void Present(engine::DrawList frame);
+    /// Writes what the window shows. Throws when the file can't be written.
+    void SavePng(const std::string& path);
+    void ReleaseUnusedPictures();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform
