@@ -19,7 +19,8 @@ int main(int argc, char** argv) try {
     }
 
     const ombrekin::Config config = configFile.empty() ? ombrekin::Config{} : ombrekin::ReadConfig(configFile);
-    ombrekin::RunGame(config, dataFolder.empty() ? platform::UserDataFolder("Ombrekin") : std::filesystem::path(dataFolder));
+    ombrekin::RunGame(config,
+                      dataFolder.empty() ? platform::UserDataFolder("Ombrekin") : std::filesystem::path(dataFolder));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "ombrekin: %s\n", error.what());

@@ -35,7 +35,8 @@ TEST(ConfigFile, SaysWhereAndWhatIsWrong) {
         {"\n\nWebSite = ", ".toml:3: "},
     };
     for (const auto& wrong : cases)
-        EXPECT_THAT([&] { Read(wrong.first); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(wrong.second)));
+        EXPECT_THAT([&] { Read(wrong.first); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(wrong.second)));
 }
 
 } // namespace

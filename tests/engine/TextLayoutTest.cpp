@@ -9,7 +9,8 @@ using testing::ElementsAre;
 
 /// Every letter is half as wide as it is high.
 TextLayout LayOut(std::string_view text, Vec2 box, bool wraps = true) {
-    return LayOutText(text, {.Size = 40, .Wraps = wraps}, box, [](std::string_view line) { return 0.5F * line.size(); });
+    return LayOutText(text, {.Size = 40, .Wraps = wraps}, box,
+                      [](std::string_view line) { return 0.5F * line.size(); });
 }
 
 TEST(TextLayout, WrapsAtBlanksAndKeepsLineBreaks) {
