@@ -46,6 +46,12 @@ void ShowStars(const UtilSystem& util, std::string_view object, int stars) {
     util.GetJournalObjByName(object).SetSprite(util.GetDamageTypeIconByName(fmt::format("{} Stars", stars)));
 }
 
+void ShowDamageType(const UtilSystem& util, std::string_view object, std::string_view damageType) {
+    engine::SceneObject& card = util.GetJournalObjByName(object);
+    card.SetText(damageType);
+    card.Child("Icon").SetSprite(util.GetDamageTypeIconByName(damageType));
+}
+
 engine::SceneObject& EntryButton(const UtilSystem& util, int number) {
     return util.GetJournalObjByName(engine::Numbered("Skill", number));
 }
@@ -110,8 +116,8 @@ void StoryAreaData::UpdateEntryUI(int SelectionNum) {
 
     util.GetJournalObjByName("BeastName").SetText("Entry for " + character->Name);
     util.ShowPortrait(util.GetJournalObjByName("Portrait"), *character);
-    util.GetJournalObjByName("StrongBeast").SetText(character->Strong[0]);
-    util.GetJournalObjByName("WeakBeast").SetText(character->Weak[0]);
+    ShowDamageType(util, "StrongBeast", character->Strong[0]);
+    ShowDamageType(util, "WeakBeast", character->Weak[0]);
     for (const auto& [object, rating] : AttributeRows)
         ShowStars(util, object, (*character).*rating);
 

@@ -3,8 +3,11 @@
 #include "core/StoryAreaData.h"
 #include "core/UtilSystem.h"
 #include "engine/Text.h"
+#include "rules/Characters.h"
 #include "rules/HeroClasses.h"
 #include "rules/Monsters.h"
+
+#include <fmt/format.h>
 
 namespace ombrekin {
 namespace {
@@ -21,6 +24,18 @@ std::vector<std::string> NamesIn(const auto&... tables) {
     return names;
 }
 
+int PageOf(int index) {
+    return index / NamesPerPage + 1;
+}
+
+void ShowRow(GameSystem& game, engine::SceneObject& button, std::string_view name) {
+    button.SetInteractable(!name.empty());
+    button.SetText(name);
+    button.Child("Frame").SetActive(!name.empty());
+    if (!name.empty())
+        game.UtilSys->ShowPortrait(button.Child("Figure"), *BuildCharacter(name, 0, game.Random));
+}
+
 } // namespace
 
 void StoryAreaData::UpdateJournalUI(bool ResetList, bool ResetPosition) {
@@ -34,13 +49,13 @@ void StoryAreaData::UpdateJournalUI(bool ResetList, bool ResetPosition) {
     util.GetJournalObjByName("JournalHeroes").SetInteractable(JournalMonster);
     util.GetJournalObjByName("JournalMonsters").SetInteractable(!JournalMonster);
 
-    const auto count = std::ssize(JournalEntries);
+    const auto count = static_cast<int>(JournalEntries.size());
     for (int row = 0; row < NamesPerPage; ++row) {
         const int index = JournalIndex + row;
         engine::SceneObject& button = util.GetJournalObjByName(engine::Numbered("Entry", row + 1));
-        button.SetInteractable(index < count);
-        button.SetText(index < count ? JournalEntries[index] : "");
+        ShowRow(*GameState, button, index < count ? JournalEntries[index] : "");
     }
+    util.GetJournalObjByName("JournalPage").SetText(fmt::format("{} / {}", PageOf(JournalIndex), PageOf(count - 1)));
     util.GetJournalObjByName("NextJournal").SetInteractable(JournalIndex + NamesPerPage < count);
     util.GetJournalObjByName("PreviousJournal").SetInteractable(JournalIndex >= NamesPerPage);
 }

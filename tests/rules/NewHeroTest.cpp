@@ -1,9 +1,12 @@
 #include "rules/NewHero.h"
 
+#include "core/StoryAreaData.h"
+#include "core/UtilSystem.h"
 #include "rules/Characters.h"
 #include "rules/HeroClasses.h"
 #include "rules/Quests.h"
 #include "rules/Skills.h"
+#include "support/Player.h"
 #include "support/ScriptedRandom.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +69,24 @@ TEST(NewHero, ABetterTavernUsesMoreOfTheDrawnSkills) {
     EXPECT_THAT(gifts(8), ElementsAre("A", "C", "", "Skill: B", "200 Gold"));
     EXPECT_THAT(gifts(9), ElementsAre("A", "C", "", "Skill: B", "Skill: D"));
     EXPECT_THAT(gifts(10), ElementsAre("A", "C", "E", "Skill: B", "Skill: D"));
+}
+
+TEST(NewHero, AcrobatsBringDetectHiddenUntilTheRosterKnowsIt) {
+    Player player;
+    player.LaunchInTown();
+    StoryAreaData& rules = *player.Game().StoryAreaInfo;
+    const auto scoutsAmongTwenty = [&rules] {
+        int scouts = 0;
+        for (int recruit = 0; recruit < 20; ++recruit)
+            scouts += rules.GetCharacter("Acrobat", "")->LearnedSkills[1] == "Detect Hidden";
+        return scouts;
+    };
+    EXPECT_EQ(scoutsAmongTwenty(), 20);
+    const UtilSystem& util = *player.Game().UtilSys;
+    EXPECT_EQ(util.GetEntryLoc("Detect Hidden", util.GetJournalLoc("Acrobat")), 1);
+
+    player.Account().Hero[RosterSlots] = rules.GetCharacter("Acrobat", "");
+    EXPECT_LT(scoutsAmongTwenty(), 10);
 }
 
 } // namespace
