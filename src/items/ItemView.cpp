@@ -11,6 +11,8 @@
 namespace ombrekin {
 namespace {
 
+constexpr engine::Color32 EmptySlotColor{104, 92, 150, 150};
+
 void DrawSocket(const GameSystem& game, const ItemData& item, int socket, bool chosen) {
     const std::string name = engine::Numbered("Socket", socket);
     engine::SceneObject& button = game.InventoryObj.Find(name);
@@ -33,15 +35,15 @@ void DrawItemIcon(const GameSystem& game, engine::SceneObject& icon, const ItemD
 }
 
 void DrawItemSlot(const GameSystem& game, engine::SceneObject& slot, const ItemData& item, bool selected) {
-    slot.SetInteractable(!item.IsBlank() && !selected);
-    slot.Child("Selection").SetActive(!item.IsBlank() && selected);
-
     engine::SceneObject& icon = slot.Child(0);
     icon.SetActive(!item.IsBlank());
-    if (item.IsBlank())
+    if (item.IsBlank()) {
+        UtilSystem::Disable(slot, EmptySlotColor);
         icon.SetColor(GameSystem::InvDisabledColor);
-    else
+    } else {
+        UtilSystem::MarkChosen(slot, selected, GameSystem::InvSelectedColor);
         DrawItemIcon(game, icon, item);
+    }
 }
 
 std::string GemEffect(std::string_view kind, int efficiency) {
