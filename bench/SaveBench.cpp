@@ -13,18 +13,16 @@ namespace {
 
 void Writing(benchmark::State& state) {
     const Ref<GameData100> account = ReadAccount(SampleStream("account.bin"));
-    for ([[maybe_unused]] auto _ : state) {
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(WriteAccount(*account));
-    }
     state.counters["bytes"] = static_cast<double>(WriteAccount(*account).size());
 }
 BENCHMARK(Writing)->Name("WriteAccount")->Unit(benchmark::kMillisecond);
 
 void Reading(benchmark::State& state) {
     const std::string stream = SampleStream("account.bin");
-    for ([[maybe_unused]] auto _ : state) {
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(ReadAccount(stream));
-    }
 }
 BENCHMARK(Reading)->Name("ReadAccount")->Unit(benchmark::kMillisecond);
 
@@ -32,9 +30,8 @@ void SaveWithSync(benchmark::State& state) {
     const Ref<GameData100> account = ReadAccount(SampleStream("account.bin"));
     const TemporaryFolder folder;
     engine::DiskStorage disk;
-    for ([[maybe_unused]] auto _ : state) {
+    for ([[maybe_unused]] auto _ : state)
         disk.Write(folder.Path() + "/data100.bin", WriteAccount(*account));
-    }
 }
 BENCHMARK(SaveWithSync)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -12,34 +12,28 @@ namespace {
 /// Indexes as the game does, without a check. The sanitizers report any step outside.
 void Use(const CharacterData& character) {
     volatile std::size_t sum = character.IsMonster() + character.LearnedSkills[character.ShowSkill1].size();
-    for (int slot = 1; slot <= SkillSlots; ++slot) {
+    for (int slot = 1; slot <= SkillSlots; ++slot)
         sum = sum + character.SkillInSlot(slot).size();
-    }
     for (int slot = 1; slot <= EquipmentSlots; ++slot) {
         const ItemData& item = *character.EquippedItems[slot];
-        for (int socket = 1; socket <= item.MaxSockets; ++socket) {
+        for (int socket = 1; socket <= item.MaxSockets; ++socket)
             sum = sum + item.Sockets[socket]->ItemName.size();
-        }
     }
 }
 
 void Use(const ArenaData& party) {
-    for (int slot = 1; slot <= PartySlots; ++slot) {
+    for (int slot = 1; slot <= PartySlots; ++slot)
         Use(*party.Enemy[slot]);
-    }
 }
 
 void Use(const GameData100& account) {
     Use(*account.Hero[account.PartyIndex[LeaderSlot]]);
-    if (!ExitTarget::IsArea(account.CurrentAreaNumber)) {
+    if (!ExitTarget::IsArea(account.CurrentAreaNumber))
         return;
-    }
     const AreaData& area = *account.Zone[account.CurrentAreaNumber];
-    for (int tile = 1; tile <= TileCount; ++tile) {
-        if (const int target = area.Area[tile]->ExitInfo->ToMap; ExitTarget::IsArea(target)) {
+    for (int tile = 1; tile <= TileCount; ++tile)
+        if (const int target = area.Area[tile]->ExitInfo->ToMap; ExitTarget::IsArea(target))
             account.Zone[target]->Visited = true;
-        }
-    }
 }
 
 /// A stream is either refused, or gives a record that can be used and that a save and a load leave as it is.
@@ -53,9 +47,8 @@ void Try(std::string_view stream, auto read, auto write) {
     if (record) {
         Use(*record);
         const std::string saved = write(*record);
-        if (write(*read(saved)) != saved) {
+        if (write(*read(saved)) != saved)
             std::abort();
-        }
     }
 }
 
@@ -73,9 +66,8 @@ GameData100 SmallAccount() {
 } // namespace ombrekin
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (const char* seed = std::getenv("OMBREKIN_FUZZ_SEED_FILE")) {
+    if (const char* seed = std::getenv("OMBREKIN_FUZZ_SEED_FILE"))
         std::ofstream(seed, std::ios::binary) << ombrekin::WriteAccount(ombrekin::SmallAccount());
-    }
     return 0;
 }
 

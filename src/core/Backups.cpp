@@ -36,11 +36,9 @@ bool HasFile(const GameSystem& game, const std::string& path) {
 
 void AgeWeeklyBackups(GameSystem& game) {
     game.Files.Remove(game.BackupPath[OldestWeek]);
-    for (int week = OldestWeek - 1; week >= NewestWeek; --week) {
-        if (game.Files.Exists(game.BackupPath[week])) {
+    for (int week = OldestWeek - 1; week >= NewestWeek; --week)
+        if (game.Files.Exists(game.BackupPath[week]))
             game.Files.Move(game.BackupPath[week], game.BackupPath[week + 1]);
-        }
-    }
 }
 
 /// Null when the file does not give an account.
@@ -73,9 +71,8 @@ void SaveSystem::BackupSave() {
     GameSystem& game = *GameState;
     // The new backup is written first, so that a full disk never costs an old one.
     const std::string incoming = game.BackupPath[NewestWeek] + ".new";
-    if (!Write(incoming, WriteAccount(*game.AccountData))) {
+    if (!Write(incoming, WriteAccount(*game.AccountData)))
         return;
-    }
     try {
         AgeWeeklyBackups(game);
         game.Files.Move(incoming, game.BackupPath[NewestWeek]);
@@ -90,22 +87,20 @@ void UISystem::StartEmergencyRestore() {
 
 void UISystem::ContinueEmergencyRestore() {
     const UtilSystem& util = *GameState->UtilSys;
-    if (GameState->CollectTime.empty()) {
+    if (GameState->CollectTime.empty())
         util.ShowMessage("Cannot Connect to the Server");
-    } else if (const auto left = util.WaitLeft(GameState->AccountData->CloudReset, RestoreWait)) {
+    else if (const auto left = util.WaitLeft(GameState->AccountData->CloudReset, RestoreWait))
         util.ShowMessage(UtilSystem::MustWaitText(*left, "Restoring Again"));
-    } else {
+    else
         Restore(*GameState);
-    }
 }
 
 void SettingsBehaviour::EnableBackup() {
     GameSystem& game = *GameState;
     if (++game.Backup > game.Settings.SecretTapNum) {
         game.UtilSys->GetDialogObjByName("BackupMenu").Show();
-        if (!HasFile(game, game.BackupPath[MenuBackup])) {
+        if (!HasFile(game, game.BackupPath[MenuBackup]))
             game.SaveSys->SaveGame(game.BackupPath[MenuBackup]);
-        }
     }
     Refuse();
 }

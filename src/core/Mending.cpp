@@ -18,9 +18,8 @@ namespace {
 constexpr int LastGroundPicture = 242;
 
 void RequireWithin(int value, std::ptrdiff_t first, std::ptrdiff_t last, const char* what) {
-    if (value < first || value > last) {
+    if (value < first || value > last)
         throw nrbf::FormatError(fmt::format("The {} {} is out of range", what, value));
-    }
 }
 
 /// 0 is off the board.
@@ -33,11 +32,10 @@ void RequireDestination(int target, std::ptrdiff_t lastArea) {
     // Leaves room for arithmetic on the number.
     constexpr int farthest = ExitTarget::RiftCleared;
     RequireWithin(target, -farthest, farthest, "exit target");
-    if (target < ExitTarget::Town && !ExitTarget::IsSideArea(target)) {
+    if (target < ExitTarget::Town && !ExitTarget::IsSideArea(target))
         RequireWithin(target, 1, lastArea, "area");
-    } else if (ExitTarget::IsSideArea(target)) {
+    else if (ExitTarget::IsSideArea(target))
         RequireWithin(ExitTarget::SideAreaNumberOf(target), 1, SideAreaSlots, "side area");
-    }
 }
 
 float MendVolume(float volume) {
@@ -93,26 +91,23 @@ private:
 
     template <typename Plain>
     static void Fill(std::vector<Plain>& array, const std::vector<Plain>& model) {
-        if (array.size() < model.size()) {
+        if (array.size() < model.size())
             array.insert(array.end(), model.begin() + std::ssize(array), model.end());
-        }
     }
 
     template <typename Record>
     void Fill(Ref<Record>& record, const Ref<Record>& model) {
-        if (!record) {
+        if (!record)
             record = model ? Fresh<Record>() : nullptr;
-        } else if (record.use_count() == 1 || shared_.insert(record.get()).second) {
+        else if (record.use_count() == 1 || shared_.insert(record.get()).second)
             Mend(*record);
-        }
     }
 
     template <typename Record>
     void Fill(std::vector<Ref<Record>>& array, const std::vector<Ref<Record>>& model) {
         array.resize(std::max(array.size(), model.size()));
-        for (std::size_t index = 0; index < array.size(); ++index) {
+        for (std::size_t index = 0; index < array.size(); ++index)
             Fill(array[index], model[std::min(index, model.size() - 1)]);
-        }
     }
 
     template <typename Record>
@@ -124,9 +119,8 @@ private:
         RequireTile(character.Position);
         RequireTile(character.StartPosition);
         const std::ptrdiff_t lastSkill = std::ssize(character.LearnedSkills) - 1;
-        for (const int skill : character.EquippedSkills) {
+        for (const int skill : character.EquippedSkills)
             RequireWithin(skill, 0, lastSkill, "skill");
-        }
         RequireWithin(character.ShowSkill1, 0, lastSkill, "skill");
         RequireWithin(character.ShowSkill2, 0, lastSkill, "skill");
         character.LearnedSkills[0].clear();
@@ -134,9 +128,8 @@ private:
     }
 
     void Check(ExitData& exit) const {
-        if (!exit.IsBlank()) {
+        if (!exit.IsBlank())
             RequireDestination(exit.ToMap, LastArea);
-        }
     }
 
     static void Check(EntranceData& entrance) { std::ranges::for_each(entrance.StartHero, RequireTile); }
@@ -145,9 +138,8 @@ private:
     static void Check(AreaData& area) { std::ranges::for_each(area.EnemyStartTile, RequireTile); }
 
     void Check(AccountFields& account) const {
-        for (const int index : account.PartyIndex) {
+        for (const int index : account.PartyIndex)
             RequireWithin(index, 0, RosterSlots, "roster index");
-        }
         RequireDestination(account.CurrentAreaNumber, LastArea);
         RequireWithin(account.MapNumOfZoneStart, 0, MapCellCount, "map cell");
 

@@ -16,12 +16,10 @@ constexpr int TutorialZone = 1;
 constexpr int FirstStoryPage = 1;
 
 void CloseMenus(const UtilSystem& util) {
-    for (const char* dialog : {"BackupMenu", "NewGameMenu", "Settings"}) {
+    for (const char* dialog : {"BackupMenu", "NewGameMenu", "Settings"})
         util.GetDialogObjByName(dialog).Hide();
-    }
-    for (const char* screen : {"World", "Town"}) {
+    for (const char* screen : {"World", "Town"})
         util.GetTownObjByName(screen).Hide();
-    }
 }
 
 } // namespace

@@ -26,9 +26,8 @@ nrbf::Reader Open(std::string_view stream) {
 template <typename Record>
 Ref<Record> Read(std::string_view stream) {
     Ref<Record> root = Open(stream).Root<Record>();
-    if (root) {
+    if (root)
         MendOrRefuse(*root);
-    }
     return root;
 }
 

@@ -17,9 +17,8 @@ namespace {
 void MoveAside(engine::Storage& files, const std::string& path) {
     const std::string stem = path + ".unreadable";
     int number = 1;
-    while (files.Exists(engine::Numbered(stem, number))) {
+    while (files.Exists(engine::Numbered(stem, number)))
         ++number;
-    }
     files.Move(path, engine::Numbered(stem, number));
 }
 
@@ -45,26 +44,23 @@ bool SaveSystem::ReplaceSave(std::string_view stream) {
 void SaveSystem::LoadGame(std::string_view OverridePath) {
     GameSystem& game = *GameState;
     const std::string path(OverridePath.empty() ? game.DataPath : OverridePath);
-    if (const Ref<GameData100> account = game.Files.Exists(path) ? LoadData100(path) : nullptr) {
+    if (const Ref<GameData100> account = game.Files.Exists(path) ? LoadData100(path) : nullptr)
         game.AccountData = account;
-    } else if (game.Files.Exists(game.DataPath051)) {
+    else if (game.Files.Exists(game.DataPath051))
         Convert051to100(LoadData051(game.DataPath051));
-    }
 }
 
 Ref<GameData100> SaveSystem::LoadData100(std::string_view LoadPath) const {
     const std::string path(LoadPath);
     Ref<GameData100> substitute;
     try {
-        if (Ref<GameData100> account = ReadAccount(GameState->Files.Read(path))) {
+        if (Ref<GameData100> account = ReadAccount(GameState->Files.Read(path)))
             return account;
-        }
     } catch (const nrbf::FormatError&) {
         substitute = Fresh<GameData100>();
     }
-    if (path == GameState->DataPath) {
+    if (path == GameState->DataPath)
         MoveAside(GameState->Files, path);
-    }
     return substitute;
 }
 
@@ -77,9 +73,8 @@ Ref<GameData051> SaveSystem::LoadData051(std::string_view LoadPath) const {
 }
 
 void SaveSystem::Convert051to100(const Ref<GameData051>& data) {
-    if (!data) {
+    if (!data)
         return;
-    }
     const auto account = Fresh<GameData100>();
     AccountFields defaults = std::exchange<AccountFields>(*account, *data);
     NotConverted(*account) = NotConverted(defaults);
@@ -99,9 +94,8 @@ bool SaveSystem::Write(const std::string& path, std::string_view stream) {
 }
 
 void SaveSystem::ReportFailure() {
-    if (std::exchange(failureReported_, true)) {
+    if (std::exchange(failureReported_, true))
         return;
-    }
     // On the next tick, or the message of the very event that saved would take its place.
     GameState->Scene.Time().After(0, [this] {
         GameState->UtilSys->ShowMessage("Could Not Save Your Game. Check that Your Storage is Not Full or Read-Only");

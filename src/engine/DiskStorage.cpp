@@ -24,9 +24,8 @@ namespace {
 class File {
 public:
     File(const std::string& path, int flags) : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
-        if (descriptor_ < 0) {
+        if (descriptor_ < 0)
             Fail("open", path_);
-        }
     }
     ~File() { close(descriptor_); }
     File(const File&) = delete;
@@ -35,13 +34,11 @@ public:
     std::string ReadAll() const {
         std::string bytes;
         std::array<char, 1 << 16> block;
-        while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
-            if (count > 0) {
+        while (const ssize_t count = read(descriptor_, block.data(), block.size()))
+            if (count > 0)
                 bytes.append(block.data(), static_cast<std::size_t>(count));
-            } else if (errno != EINTR) {
+            else if (errno != EINTR)
                 Fail("read", path_);
-            }
-        }
         return bytes;
     }
 
@@ -51,27 +48,23 @@ public:
         struct stat named {};
         const bool locked = flock(descriptor_, LOCK_EX) == 0;
         if (!locked || fstat(descriptor_, &opened) != 0 || stat(path_.c_str(), &named) != 0 ||
-            opened.st_ino != named.st_ino) {
+            opened.st_ino != named.st_ino)
             Fail("lock", path_);
-        }
     }
 
     /// Returns once `bytes`, and nothing else, are on the disk.
     void Fill(std::string_view bytes) const {
-        if (ftruncate(descriptor_, 0) != 0) {
+        if (ftruncate(descriptor_, 0) != 0)
             Fail("empty", path_);
-        }
         while (!bytes.empty()) {
             const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
-            if (count >= 0) {
+            if (count >= 0)
                 bytes.remove_prefix(static_cast<std::size_t>(count));
-            } else if (errno != EINTR) {
+            else if (errno != EINTR)
                 Fail("write", path_);
-            }
         }
-        if (fsync(descriptor_) != 0) {
+        if (fsync(descriptor_) != 0)
             Fail("sync", path_);
-        }
     }
 
 private:
@@ -94,9 +87,8 @@ void SyncFolderOf(const std::string& path) {
 bool DiskStorage::Exists(const std::string& path) const {
     struct stat status {};
     const bool found = lstat(path.c_str(), &status) == 0;
-    if (!found && errno != ENOENT) {
+    if (!found && errno != ENOENT)
         Fail("look for", path);
-    }
     return found;
 }
 
@@ -118,16 +110,14 @@ void DiskStorage::Write(const std::string& path, std::string_view bytes) {
 }
 
 void DiskStorage::Move(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
+    if (std::rename(from.c_str(), to.c_str()) != 0)
         Fail("move", from);
-    }
     SyncFolderOf(to);
 }
 
 void DiskStorage::Remove(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
         Fail("remove", path);
-    }
 }
 
 } // namespace engine

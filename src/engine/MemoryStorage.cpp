@@ -9,23 +9,20 @@ bool MemoryStorage::Exists(const std::string& path) const {
 }
 
 std::string MemoryStorage::Read(const std::string& path) const {
-    if (FailReads || !Exists(path)) {
+    if (FailReads || !Exists(path))
         throw StorageError("Cannot read " + path);
-    }
     return Contents.at(path);
 }
 
 void MemoryStorage::Write(const std::string& path, std::string_view bytes) {
-    if (FailWrites) {
+    if (FailWrites)
         throw StorageError("Cannot write " + path);
-    }
     Contents[path] = bytes;
 }
 
 void MemoryStorage::Move(const std::string& from, const std::string& to) {
-    if (FailMoves || !Exists(from)) {
+    if (FailMoves || !Exists(from))
         throw StorageError("Cannot move " + from);
-    }
     std::string bytes = std::move(Contents.extract(from).mapped());
     Contents[to] = std::move(bytes);
 }

@@ -6,9 +6,8 @@ namespace nrbf {
 
 std::size_t Cursor::TakeCount() {
     const auto count = Take<std::int32_t>();
-    if (count < 0) {
+    if (count < 0)
         throw FormatError("A length is negative");
-    }
     return static_cast<std::size_t>(count);
 }
 
@@ -18,9 +17,8 @@ std::string_view Cursor::TakeText() {
     for (int place = 0; place < longestPrefix; ++place) {
         const auto byte = Take<std::uint8_t>();
         length |= std::uint64_t{byte & 0x7FU} << (7 * place);
-        if (byte <= 0x7F) {
+        if (byte <= 0x7F)
             return {TakeBytes(length), length};
-        }
     }
     throw FormatError("A text's length never ends");
 }
@@ -28,9 +26,8 @@ std::string_view Cursor::TakeText() {
 PrimitiveType Cursor::TakePrimitiveType() {
     constexpr auto unassigned = PrimitiveType{4};
     const auto type = Take<PrimitiveType>();
-    if (type < PrimitiveType::Boolean || type > PrimitiveType::UInt64 || type == unassigned) {
+    if (type < PrimitiveType::Boolean || type > PrimitiveType::UInt64 || type == unassigned)
         throw FormatError("Unknown primitive type");
-    }
     return type;
 }
 
@@ -55,9 +52,8 @@ void Cursor::SkipChars(std::size_t units) {
     constexpr int longestSequence = 4;
     for (std::size_t taken = 0; taken < units;) {
         const int length = std::countl_one(Take<std::uint8_t>());
-        if (length == 1 || length > longestSequence) {
+        if (length == 1 || length > longestSequence)
             throw FormatError("A character is not UTF-8");
-        }
         TakeBytes(length == 0 ? 0 : length - 1);
         taken += length == longestSequence ? 2 : 1;
     }

@@ -31,9 +31,8 @@ public:
 
 private:
     const char* TakeBytes(std::size_t count) {
-        if (count > rest_.size()) {
+        if (count > rest_.size())
             throw FormatError("The stream ends too soon");
-        }
         const char* bytes = rest_.data();
         rest_.remove_prefix(count);
         return bytes;

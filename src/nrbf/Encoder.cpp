@@ -48,13 +48,12 @@ void Encoder::PutString(const std::string& text) {
 }
 
 void Encoder::PutNulls(std::size_t count) {
-    if (count > std::numeric_limits<std::uint8_t>::max()) {
+    if (count > std::numeric_limits<std::uint8_t>::max())
         Put(RecordType::ObjectNullMultiple, static_cast<std::int32_t>(count));
-    } else if (count > 1) {
+    else if (count > 1)
         Put(RecordType::ObjectNullMultiple256, static_cast<std::uint8_t>(count));
-    } else if (count == 1) {
+    else if (count == 1)
         Put(RecordType::ObjectNull);
-    }
 }
 
 std::string Encoder::Finish() && {
@@ -71,9 +70,8 @@ void Encoder::Grow(std::size_t count) {
 /// The length comes first, seven bits to a byte; a set top bit means that more follow.
 void Encoder::PutText(std::string_view text) {
     std::size_t length = text.size();
-    for (; length > 0x7F; length >>= 7) {
+    for (; length > 0x7F; length >>= 7)
         Put(static_cast<std::uint8_t>(length | 0x80));
-    }
     Put(static_cast<std::uint8_t>(length));
     text.copy(Extend(text.size()), text.size());
 }
@@ -91,15 +89,12 @@ void Encoder::PutLayout(ObjectId id, const Class& described) {
     Put(RecordType::ClassWithMembersAndTypes, id);
     PutText(described.Name);
     Put(static_cast<std::int32_t>(described.Members.size()));
-    for (const Member& member : described.Members) {
+    for (const Member& member : described.Members)
         PutText(member.Name);
-    }
-    for (const Member& member : described.Members) {
+    for (const Member& member : described.Members)
         Put(member.DeclaredType.Kind);
-    }
-    for (const Member& member : described.Members) {
+    for (const Member& member : described.Members)
         PutTypeDetails(member.DeclaredType);
-    }
     Put(LibraryId);
 }
 

@@ -36,9 +36,8 @@ private:
     static constexpr ObjectId LibraryId = 2;
 
     char* Extend(std::size_t count) {
-        if (used_ + count > bytes_.size()) {
+        if (used_ + count > bytes_.size())
             Grow(count);
-        }
         used_ += count;
         return bytes_.data() + used_ - count;
     }

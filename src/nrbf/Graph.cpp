@@ -18,9 +18,8 @@ constexpr std::size_t LargestStream = std::size_t{1} << 30;
 constexpr std::size_t SpareValues = std::size_t{1} << 18;
 
 void Require(bool condition, const char* problem) {
-    if (!condition) {
+    if (!condition)
         throw FormatError(problem);
-    }
 }
 
 /// The place of each object in the graph, by its id. Writers count ids up from 1, but any number is allowed.
@@ -45,12 +44,10 @@ private:
 
     std::uint32_t& Entry(ObjectId id) {
         const auto index = static_cast<std::uint32_t>(id);
-        if (index >= denseLimit_) {
+        if (index >= denseLimit_)
             return sparse_.try_emplace(id, Unused).first->second;
-        }
-        if (index >= dense_.size()) {
+        if (index >= dense_.size())
             dense_.resize(2 * std::size_t{index} + 1, Unused);
-        }
         return dense_[index];
     }
 
@@ -70,13 +67,11 @@ public:
 
     Graph Run() && {
         graph_.Root = Reference(ReadHeader());
-        for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord()) {
+        for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord())
             ReadObject(type, 0);
-        }
         Resolve(graph_.Root);
-        for (Value& value : graph_.Values) {
+        for (Value& value : graph_.Values)
             Resolve(value);
-        }
         return std::move(graph_);
     }
 
@@ -87,9 +82,8 @@ private:
     }
 
     void Resolve(Value& value) {
-        if (value.What == Value::Holds::Object) {
+        if (value.What == Value::Holds::Object)
             value.Bits = index_.Find(static_cast<ObjectId>(value.Bits));
-        }
     }
 
     ObjectId ReadHeader() {
@@ -193,14 +187,12 @@ private:
     Type ReadTypeDetails(BinaryType kind) {
         Require(kind <= BinaryType::PrimitiveArray, "Unknown type");
         Type type{kind};
-        if (kind == BinaryType::Primitive || kind == BinaryType::PrimitiveArray) {
+        if (kind == BinaryType::Primitive || kind == BinaryType::PrimitiveArray)
             type.Primitive = in_.TakePrimitiveType();
-        } else if (kind == BinaryType::SystemClass || kind == BinaryType::Class) {
+        else if (kind == BinaryType::SystemClass || kind == BinaryType::Class)
             type.ClassName = in_.TakeText();
-        }
-        if (kind == BinaryType::Class) {
+        if (kind == BinaryType::Class)
             ReadLibraryId();
-        }
         return type;
     }
 
@@ -229,21 +221,18 @@ private:
     void ReadMemberTypes(Layout& layout) {
         std::vector<BinaryType> kinds(layout.Primitives.size());
         std::ranges::generate(kinds, [this] { return in_.Take<BinaryType>(); });
-        for (std::size_t place = 0; place < kinds.size(); ++place) {
+        for (std::size_t place = 0; place < kinds.size(); ++place)
             layout.Primitives[place] = BarePrimitive(ReadTypeDetails(kinds[place]));
-        }
     }
 
     std::size_t ReadLayout(RecordType type) {
         Layout& layout = graph_.Layouts.emplace_back();
         layout.Known = &FindClass(in_.TakeText());
         ReadMemberNames(layout);
-        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes) {
+        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes)
             ReadMemberTypes(layout);
-        }
-        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers) {
+        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers)
             ReadLibraryId();
-        }
         return graph_.Layouts.size() - 1;
     }
 
@@ -276,17 +265,14 @@ private:
         const std::size_t end = first + length;
         AddObject(id, what, graph_.ElementTypes.size(), first, length);
         graph_.ElementTypes.push_back(elements);
-        if (BarePrimitive(elements) == PrimitiveType::Char) {
+        if (BarePrimitive(elements) == PrimitiveType::Char)
             in_.SkipChars(length);
-        } else if (elements.Kind == BinaryType::Primitive) {
-            for (std::size_t place = first; place < end; ++place) {
+        else if (elements.Kind == BinaryType::Primitive)
+            for (std::size_t place = first; place < end; ++place)
                 ReadPrimitive(place, elements.Primitive);
-            }
-        } else {
-            for (std::size_t place = first; place < end;) {
+        else
+            for (std::size_t place = first; place < end;)
                 place += ReadValue(place, end, depth);
-            }
-        }
     }
 
     void ReadSingleArray(ObjectId id, RecordType type, int depth) {
@@ -307,11 +293,9 @@ private:
             RequireRoomFor(length);
         }
         bool plain = rank == 1;
-        if (arrayType >= BinaryArrayType::SingleOffset) {
-            for (std::size_t dimension = 0; dimension < rank; ++dimension) {
+        if (arrayType >= BinaryArrayType::SingleOffset)
+            for (std::size_t dimension = 0; dimension < rank; ++dimension)
                 plain &= in_.Take<std::int32_t>() == 0;
-            }
-        }
         const Type elements = ReadTypeDetails(in_.Take<BinaryType>());
         if (elements.Kind == BinaryType::Class) {
             // An array of arrays names its class with brackets after it.

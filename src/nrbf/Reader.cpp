@@ -36,28 +36,24 @@ bool Reader::RootIs(const Class& described) const {
 }
 
 const Object& Reader::ObjectOf(const Value& value, Object::Is expected) const {
-    if (value.What != Value::Holds::Object || graph_.Objects[value.Bits].What != expected) {
+    if (value.What != Value::Holds::Object || graph_.Objects[value.Bits].What != expected)
         RefuseType();
-    }
     return graph_.Objects[value.Bits];
 }
 
 std::span<const Value> Reader::ElementsOf(const Value& value, const Type& expected) const {
-    if (value.What == Value::Holds::Null) {
+    if (value.What == Value::Holds::Null)
         return {};
-    }
     const Object& array = ObjectOf(value, Object::Is::Array);
     const Type& stored = graph_.ElementTypes[array.Shape];
-    if (stored != expected && stored.Kind != BinaryType::Object) {
+    if (stored != expected && stored.Kind != BinaryType::Object)
         RefuseType();
-    }
     return graph_.ValuesOf(array);
 }
 
 void Reader::Spend(std::size_t bytes) {
-    if (bytes > allowance_) {
+    if (bytes > allowance_)
         throw FormatError("The records are out of all proportion to the stream");
-    }
     allowance_ -= bytes;
 }
 

@@ -24,9 +24,8 @@ public:
     template <Record T>
     std::shared_ptr<T> Root() {
         std::shared_ptr<T> root;
-        if (RootIs(ClassOf<T>())) {
+        if (RootIs(ClassOf<T>()))
             Fill(root, graph_.Root);
-        }
         return root;
     }
 
@@ -46,23 +45,20 @@ private:
         std::vector<int>::const_iterator Place;
 
         void Add(const char*, auto field) {
-            if (const int place = *Place++; place != Layout::Absent) {
+            if (const int place = *Place++; place != Layout::Absent)
                 In.Fill(Into.*field, Stored[static_cast<std::size_t>(place)]);
-            }
         }
         void AddLedByNull(const char* name, auto field) { Add(name, field); }
     };
 
     template <Primitive T>
     void Fill(T& field, const Value& value) {
-        if (value.Primitive != PrimitiveTypeOf<T>) {
+        if (value.Primitive != PrimitiveTypeOf<T>)
             RefuseType();
-        }
-        if constexpr (std::same_as<T, bool>) {
+        if constexpr (std::same_as<T, bool>)
             field = value.Bits != 0;
-        } else {
+        else
             std::memcpy(&field, &value.Bits, sizeof field);
-        }
     }
 
     void Fill(std::vector<bool>::reference element, const Value& value);
@@ -71,13 +67,11 @@ private:
     template <typename Element>
     void Fill(std::vector<Element>& field, const Value& value) {
         const std::span<const Value> elements = ElementsOf(value, Describe<Element>::One());
-        if (elements.size() > field.size()) {
+        if (elements.size() > field.size())
             Spend((elements.size() - field.size()) * Footprint<Element>::Bytes());
-        }
         field.resize(elements.size());
-        for (std::size_t index = 0; index < elements.size(); ++index) {
+        for (std::size_t index = 0; index < elements.size(); ++index)
             Fill(field[index], elements[index]);
-        }
     }
 
     template <Record T>
@@ -88,9 +82,8 @@ private:
         }
         const Object& object = ObjectOf(value, Object::Is::Instance);
         const Layout& layout = graph_.Layouts[object.Shape];
-        if (layout.Known != &ClassOf<T>()) {
+        if (layout.Known != &ClassOf<T>())
             RefuseType();
-        }
         std::shared_ptr<void>& built = built_[value.Bits];
         if (built) {
             field = std::static_pointer_cast<T>(built);

@@ -89,18 +89,16 @@ private:
     template <Primitive T>
     void PutObject(ObjectId id, const std::vector<T>& array, bool /*ledByNull*/ = false) {
         encoder_.BeginArray(id, array.size(), Describe<T>::One());
-        for (const T value : array) {
+        for (const T value : array)
             PutValue(value);
-        }
     }
 
     void PutObject(ObjectId id, const std::vector<std::string>& array, bool ledByNull = false) {
         encoder_.BeginArray(id, array.size(), Describe<std::string>::One());
         const std::size_t nulls = ledByNull && !array.empty() && array.front().empty() ? 1 : 0;
         encoder_.PutNulls(nulls);
-        for (std::size_t index = nulls; index < array.size(); ++index) {
+        for (std::size_t index = nulls; index < array.size(); ++index)
             PutValue(array[index]);
-        }
     }
 
     template <Record T>

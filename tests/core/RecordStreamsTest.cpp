@@ -56,19 +56,17 @@ private:
 
     template <typename T>
     void Compare(const std::string& path, const Ref<T>& actual, const Ref<T>& model) {
-        if (actual && model) {
+        if (actual && model)
             Compare(path, *actual, *model);
-        } else {
+        else
             Compare(path + ".IsNull", !actual, !model);
-        }
     }
 
     template <typename T>
     void Compare(const std::string& path, const std::vector<T>& actual, const std::vector<T>& model) {
         Compare(path + ".Length", actual.size(), model.size());
-        for (std::size_t index = 0; index < actual.size(); ++index) {
+        for (std::size_t index = 0; index < actual.size(); ++index)
             Compare(fmt::format("{}[{}]", path, index), T(actual[index]), T(model[std::min(index, model.size() - 1)]));
-        }
     }
 
     std::string lines_;
@@ -91,9 +89,8 @@ std::string WrittenLayout() {
 
 template <typename... Records>
 void ExpectLayoutsIn(const std::string& sample) {
-    for (const std::string& layout : {WrittenLayout<Records>()...}) {
+    for (const std::string& layout : {WrittenLayout<Records>()...})
         EXPECT_TRUE(engine::Contains(sample, layout)) << layout.substr(0, 12);
-    }
 }
 
 TEST(RecordStreams, TheSampleAccountLoadsAndSurvivesASave) {
@@ -114,9 +111,8 @@ TEST(RecordStreams, TheSampleArenasLoadWhateverTheirLayout) {
     EXPECT_EQ(Differences::Of(*ReadArena(SampleStream("arena-untyped.bin"))), listed);
 
     const Ref<ArenaData> withoutBonuses = ReadArena(SampleStream("arena.bin"));
-    for (int slot = 1; slot <= PartySlots; ++slot) {
+    for (int slot = 1; slot <= PartySlots; ++slot)
         withoutBonuses->Enemy[slot]->EquippedItems[WeaponSlot]->Bonus.clear();
-    }
     EXPECT_EQ(Differences::Of(*ReadArena(SampleStream("arena-drifted.bin"))), Differences::Of(*withoutBonuses));
 }
 
@@ -216,9 +212,8 @@ TEST(Mending, AnIndexOutOfRangeIsRefused) {
         [](GameData100& a) { a.Zone[1]->Area[2]->ExitInfo->ToMap = 500; },
         [](GameData100& a) { a.Zone[1]->Area[2]->ExitInfo->ToMap = ExitTarget::SideArea(51); },
     };
-    for (const Damage& damage : cases) {
+    for (const Damage& damage : cases)
         EXPECT_THROW(ReadAfter(damage), nrbf::FormatError) << "case " << &damage - cases;
-    }
 
     ArenaData opponent;
     opponent.Enemy[4]->EquippedSkills[ActiveSkillSlot] = 5000;

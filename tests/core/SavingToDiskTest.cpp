@@ -24,9 +24,8 @@ class SavingToDisk : public testing::Test {
 protected:
     /// Starts a process that saves the two accounts by turns until it is killed.
     pid_t StartSaver() {
-        if (const pid_t saver = fork(); saver != 0) {
+        if (const pid_t saver = fork(); saver != 0)
             return saver;
-        }
         for (std::size_t turn = 0;; ++turn) {
             try {
                 disk.Write(path, accounts[turn % 2]);
@@ -72,12 +71,10 @@ TEST_F(SavingToDisk, TwoGamesAtOnceNeverMixTheirSaves) {
     disk.Write(path, accounts[0]);
     const std::array savers{StartSaver(), StartSaver()};
     bool whole = true;
-    for (int look = 0; look < 300 && whole; ++look) {
+    for (int look = 0; look < 300 && whole; ++look)
         whole = SaveIsWhole();
-    }
-    for (const pid_t saver : savers) {
+    for (const pid_t saver : savers)
         Kill(saver);
-    }
     EXPECT_TRUE(whole);
 }
 

@@ -48,9 +48,8 @@ struct Bytes {
         : Data(reinterpret_cast<const char*>(&value), sizeof value) {}
     Bytes(const char* text) : Data(static_cast<char>(std::strlen(text)) + std::string(text)) {}
     Bytes(std::initializer_list<Bytes> parts) {
-        for (const Bytes& part : parts) {
+        for (const Bytes& part : parts)
             Data += part.Data;
-        }
     }
 
     std::string Data;
@@ -125,9 +124,8 @@ TEST(Reader, AcceptsWhatOtherWritersMayUse) {
             ClassWithMembers, 11, "Coin", 3, "Extra", "Motto", "Worth", Library, ObjectNullMultiple256, '\2', 14})}));
     // clang-format on
     std::vector<std::string> coins;
-    for (const auto& coin : purse->Coins) {
+    for (const auto& coin : purse->Coins)
         coins.push_back(std::to_string(coin->Worth) + coin->Motto);
-    }
     EXPECT_THAT(coins, ElementsAre("11fresh", "12fresh", "13", "14"));
     EXPECT_THAT(purse->Labels, ElementsAre("fresh"));
 }
@@ -158,16 +156,14 @@ TEST(Reader, GivesNothingForAnotherRoot) {
 
 TEST(Reader, RefusesEveryTruncation) {
     const std::string stream = Writer::Write(SamplePurse(), "L");
-    for (std::size_t length = 0; length < stream.size(); ++length) {
+    for (std::size_t length = 0; length < stream.size(); ++length)
         EXPECT_THROW(Read(stream.substr(0, length)), FormatError) << length;
-    }
 }
 
 Bytes NestedArrays(int depth) {
     Bytes nested;
-    for (int level = 0; level < depth; ++level) {
+    for (int level = 0; level < depth; ++level)
         nested.Data += Bytes{ArraySingleObject, 10 + level, 1}.Data;
-    }
     return {nested, ObjectNull};
 }
 
@@ -176,9 +172,8 @@ Bytes OneLongTextManyTimes() {
     constexpr int count = 8000;
     Bytes array{ArraySingleString, 3, count, BinaryObjectString, 4, '\x80', '\x80', '\1'};
     array.Data.append(1 << 14, 'x');
-    for (int index = 1; index < count; ++index) {
+    for (int index = 1; index < count; ++index)
         array.Data += Bytes{MemberReference, 4}.Data;
-    }
     return array;
 }
 

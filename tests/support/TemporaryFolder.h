@@ -11,9 +11,8 @@ namespace ombrekin {
 class TemporaryFolder {
 public:
     TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "ombrekin-XXXXXX") {
-        if (mkdtemp(path_.data()) == nullptr) {
+        if (mkdtemp(path_.data()) == nullptr)
             throw std::runtime_error("Cannot make " + path_);
-        }
     }
     ~TemporaryFolder() {
         std::error_code ignored;
