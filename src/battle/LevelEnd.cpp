@@ -7,6 +7,7 @@
 #include "core/records/GameData100.h"
 #include "engine/Random.h"
 #include "items/QuestSystem.h"
+#include "world/Zones.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@ namespace {
 // The zone numbers that the campaign's milestones unlock.
 constexpr int FirstCampaignUnlock = 3;
 constexpr int EndOfActTwo = 46;
-constexpr int EndOfCampaign = 111;
-constexpr int SkyCityCompleted = 116;
 
 /// One level's end in this many gives an item bag.
 constexpr int ItemBagOdds = 3;
@@ -47,7 +46,7 @@ struct StoryEvent {
     int Page;
 };
 
-constexpr auto StoryEvents = std::to_array<StoryEvent>({{EndOfActTwo, 9}, {EndOfCampaign, 13}, {SkyCityCompleted, 14}});
+constexpr auto StoryEvents = std::to_array<StoryEvent>({{EndOfActTwo, 9}, {SkyCityZone, 13}, {CampaignComplete, 14}});
 
 /// The side areas that are not on the world map, but start the moment that they are found.
 struct SecretArea {
@@ -65,14 +64,14 @@ void AdvanceActQuest(const GameSystem& game, int number, int Act::*last) {
 }
 
 void TakeMainExit(GameSystem& game, int unlock) {
-    if (unlock == EndOfCampaign) {
+    if (unlock == SkyCityZone) {
         for (const Ref<CharacterData>& hero : PartyOf(*game.AccountData)) {
-            if (hero->Progress < EndOfCampaign)
+            if (hero->Progress < SkyCityZone)
                 game.QuestSys->SetQuestProgress("Campaign", 0);
         }
     }
     game.UtilSys->SetProgress(unlock);
-    if (unlock == SkyCityCompleted)
+    if (unlock == CampaignComplete)
         game.SendLeaderboard();
 
     for (const StoryEvent& event : StoryEvents) {

@@ -7,10 +7,9 @@
 #include "core/records/CreateZoneData.h"
 #include "core/records/GameData100.h"
 #include "engine/Text.h"
-#include "rules/Table.h"
+#include "world/ZoneMap.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,45 +27,8 @@ constexpr engine::Color32 PlainColor{255, 255, 255, 215};
 
 constexpr int FirstArea = 1;
 
-struct Side {
-    std::string_view Name;
-    char Letter;
-    std::string_view Marker;
-    Coords Step;
-};
-
-/// In the order of the letters in a map picture's name.
-constexpr auto Sides = std::to_array<Side>({
-    {"Top", 'T', "ExitT", {0, -1}},
-    {"Bottom", 'B', "ExitB", {0, 1}},
-    {"Left", 'L', "ExitL", {-1, 0}},
-    {"Right", 'R', "ExitR", {1, 0}},
-});
-
-/// A corner lies on no side.
-bool LiesOn(const Side& side, int tile) {
-    const Coords place = board::CoordsOf(tile);
-    const auto leadsOff = [place](const Side& way) {
-        return !board::Contains(Coords{place.x + way.Step.x, place.y + way.Step.y});
-    };
-    return leadsOff(side) && std::ranges::count_if(Sides, leadsOff) == 1;
-}
-
 bool AnyTile(const AreaData& area, const auto& holds) {
     return std::any_of(area.Area.begin() + 1, area.Area.end(), [&](const Ref<AreaTile>& tile) { return holds(*tile); });
-}
-
-std::string OpenSides(const AreaData& area) {
-    std::string letters;
-    for (const Side& side : Sides) {
-        for (int tile = 1; tile <= board::LastTile; ++tile) {
-            if (!area.Area[tile]->ExitInfo->IsBlank() && LiesOn(side, tile)) {
-                letters += side.Letter;
-                break;
-            }
-        }
-    }
-    return letters;
 }
 
 engine::Color32 CellColor(const GameSystem& game, int area) {
@@ -80,17 +42,20 @@ engine::Color32 CellColor(const GameSystem& game, int area) {
     return areas.EnemiesInArea(area) ? MonstersColor : PlainColor;
 }
 
-void ShowMarker(const GameSystem& game, std::string_view sideName, engine::Color32 color) {
-    if (const Side* side = FindByName(Sides, sideName)) {
-        engine::SceneObject& marker = game.UtilSys->GetMapObjByName(side->Marker);
-        marker.Show();
-        marker.SetColor(color);
+engine::SceneObject& MarkerOn(const GameSystem& game, Edge border) {
+    return game.UtilSys->GetMapObjByName(std::string("Exit") + LetterOf(border));
+}
+
+void ShowMarker(const GameSystem& game, std::string_view borderName, engine::Color32 color) {
+    if (const Edge border = EdgeNamed(borderName); border != Edge::None) {
+        MarkerOn(game, border).Show();
+        MarkerOn(game, border).SetColor(color);
     }
 }
 
 void MarkZoneExits(const GameSystem& game) {
-    for (const Side& side : Sides)
-        game.UtilSys->GetMapObjByName(side.Marker).Hide();
+    for (const Edge border : AllEdges)
+        MarkerOn(game, border).Hide();
     if (game.AccountData->InRift)
         return;
 
@@ -128,7 +93,7 @@ void AreaSystem::ShowMap() {
 std::vector<std::string> AreaSystem::GetExits() const {
     std::vector<std::string> sides(MapCellCount + 1);
     for (int area = 1; area <= MapCellCount; ++area)
-        sides[area] = OpenSides(*GameState->AccountData->Zone[area]);
+        sides[area] = ExitLetters(*GameState->AccountData->Zone[area]);
     return sides;
 }
 
@@ -145,13 +110,11 @@ std::vector<int> AreaSystem::AreaLocInZone(int StartLoc) const {
         const Placed from = found[next];
         for (int tile = 1; tile <= board::LastTile; ++tile) {
             const ExitData& exit = *GameState->AccountData->Zone[from.Area]->Area[tile]->ExitInfo;
-            const Side* side = FindByName(Sides, exit.Direction);
-            if (!side || !ExitTarget::IsArea(exit.ToMap))
+            const int cell = ExitTarget::IsArea(exit.ToMap) ? NeighbourCell(from.Cell, EdgeNamed(exit.Direction)) : 0;
+            if (cell == 0 || cell == from.Cell)
                 continue;
 
-            const int cell = from.Cell + side->Step.x + side->Step.y * GameSystem::MapTileWidth;
-            if (cell >= 1 && cell <= MapCellCount)
-                layout[cell] = exit.ToMap;
+            layout[cell] = exit.ToMap;
             if (std::ranges::find(found, exit.ToMap, &Placed::Area) == found.end())
                 found.push_back({exit.ToMap, cell});
         }

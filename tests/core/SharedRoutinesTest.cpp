@@ -1,0 +1,66 @@
+#include "core/Combatant.h"
+#include "core/UtilSystem.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrekin {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(Board, EachRingHoldsEveryTileAtItsDistance) {
+    constexpr int middle = 22;
+    for (int distance = 0; distance <= 2; ++distance) {
+        for (const int offset : board::Ring(distance))
+            EXPECT_EQ(board::Distance(middle, middle + offset), distance) << offset;
+    }
+    EXPECT_EQ(UtilSystem::GetTileVariancesInRange(2, true), (std::vector{2, -2, 12, -12, 5, -5, 7, -7}));
+    EXPECT_EQ(UtilSystem::GetTileVariancesInRange(3, true).size(), 20U);
+    EXPECT_EQ(UtilSystem::GetTileVariancesInRange(1, false).size(), 25U);
+    EXPECT_EQ(UtilSystem::AreaNumToCoords(48), (Coords{5, 7}));
+    EXPECT_EQ(UtilSystem::MapNumToCoords(81), (Coords{8, 8}));
+}
+
+TEST(Board, NamesGiveTheirNumbers) {
+    EXPECT_EQ(UtilSystem::NameToNum("Area17"), 17);
+    EXPECT_EQ(UtilSystem::NameToNum("BSlot2"), 2);
+    EXPECT_EQ(UtilSystem::NameToNum("Map3"), 0);
+}
+
+TEST(Statuses, FillTheFirstGapOnceAndPushOutTheOldest) {
+    Names statuses{"", "A", "", "B", "D", ""};
+    AddStatus(statuses, "C");
+    AddStatus(statuses, "B");
+    EXPECT_EQ(statuses, (Names{"", "A", "C", "B", "D", ""}));
+    AddStatus(statuses, "E");
+    AddStatus(statuses, "F");
+    EXPECT_EQ(statuses, (Names{"", "C", "B", "D", "E", "F"}));
+}
+
+TEST(Statuses, RemovingMovesTheLaterOnesUpAndKeepsTheGaps) {
+    Names statuses{"", "A", "", "B", "C", ""};
+    RemoveStatus(statuses, statuses[3]);
+    EXPECT_EQ(statuses, (Names{"", "A", "", "C", "", ""}));
+}
+
+TEST(Wording, Plurals) {
+    EXPECT_EQ(UtilSystem::CheckPlural("Mythril Knife"), "Mythril Knives");
+    EXPECT_EQ(UtilSystem::CheckPlural("Iron Gloves"), "Iron Gloves");
+    EXPECT_EQ(UtilSystem::CheckPlural("Grey Wolf"), "Grey Wolfs");
+}
+
+TEST(Wording, StrikingThroughKeepsCharactersWhole) {
+    EXPECT_EQ(UtilSystem::StrikeThrough("aé"), "a\u0336é\u0336");
+}
+
+TEST(Dates, TheNextFridayMayBeToday) {
+    const engine::DateTime friday = *engine::ParseDateTime("2026-12-25 08:15:00");
+    EXPECT_EQ(UtilSystem::GetNextWeekday(friday, std::chrono::Friday), friday);
+    EXPECT_EQ(UtilSystem::GetNextWeekday(friday - std::chrono::days{6}, std::chrono::Friday), friday);
+}
+
+} // namespace
+
+} // namespace ombrekin

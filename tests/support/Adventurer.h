@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/Player.h"
+
+namespace ombrekin::test {
+
+/// A player who knows the way through a zone.
+class Adventurer : public Player {
+public:
+    using Player::Player;
+
+    bool InTown() { return Account().CurrentAreaNumber == ExitTarget::Town; }
+    /// Throws when the turn hangs.
+    void WaitForNextActivation();
+    /// Closes every notice and page that is open.
+    void DismissPopUps();
+    /// The exit of this area that leads toward the zone's main exit.
+    int WayOn();
+
+    /// Plays one activation: it taps for a hero unless the auto battle is on, and otherwise watches.
+    void PlayActivation();
+
+private:
+    int ChooseTile();
+};
+
+} // namespace ombrekin::test
