@@ -26,6 +26,7 @@ void CloseMenus(const UtilSystem& util) {
 
 void SaveSystem::NewGame() {
     GameSystem& game = *GameState;
+    game.AreaSys->BreakOffBattle();
     CloseMenus(*game.UtilSys);
     game.AreaSys->SetBackgroundMusic("Main");
 
