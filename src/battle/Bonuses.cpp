@@ -4,14 +4,11 @@
 #include "core/StoryAreaData.h"
 #include "core/UtilSystem.h"
 #include "core/records/GameData100.h"
-#include "engine/Random.h"
-#include "engine/Text.h"
 #include "items/ItemSystem.h"
+#include "town/Yields.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,20 +17,6 @@ namespace ombrekin {
 namespace {
 
 constexpr std::string_view Thanks = "Thank you for supporting the game!";
-
-constexpr std::array<std::string_view, 3> Materials{"Wood", "Iron", "Stone"};
-constexpr int LeastProdBonus = 10;
-/// What a building yields once its description no longer starts with an amount.
-constexpr int TopYield = 50;
-
-int ProdBonusAmount(const UtilSystem& util) {
-    int amount = LeastProdBonus;
-    for (const std::string_view building : {"Mill", "Mine", "Quarry"}) {
-        const std::string description = util.GetBuildingDesc(building, false);
-        amount = std::max(amount, engine::ParseNumber(engine::Split(description, ' ').front()).value_or(TopYield));
-    }
-    return amount;
-}
 
 } // namespace
 
@@ -73,15 +56,16 @@ void AreaSystem::DeathDifCheck() {
 void AreaSystem::ProdBonus() {
     const UtilSystem& util = *GameState->UtilSys;
     GameState->ReclaimMemory();
-    const std::string_view material = GameState->Random.Pick(Materials);
-    const int amount = ProdBonusAmount(util);
+    const std::string_view material = DrawProductionBonusMaterial(GameState->Random);
+    const int amount = ProductionBonusAmount(*GameState->AccountData);
     GameState->ItemSys->AddCurrency(material, amount);
     util.GetInvObjByName("CollectDialog").Hide();
     util.ShowMessage(fmt::format("You have Gained {} {} from watching an Ad\n{}", amount, material, Thanks));
 }
 
 std::string AreaSystem::UpdateProdReward(bool Type) {
-    return Type ? std::string(GameState->Random.Pick(Materials)) : std::to_string(ProdBonusAmount(*GameState->UtilSys));
+    return Type ? std::string(DrawProductionBonusMaterial(GameState->Random))
+                : std::to_string(ProductionBonusAmount(*GameState->AccountData));
 }
 
 } // namespace ombrekin

@@ -1,0 +1,56 @@
+#include "town/Purse.h"
+
+#include "core/GameSystem.h"
+#include "core/UtilSystem.h"
+#include "core/records/GameData100.h"
+#include "items/Bags.h"
+#include "rules/Table.h"
+#include "town/TownSystem.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace ombrekin {
+namespace {
+
+constexpr std::array<std::string_view, 4> BarCurrencies{"Gold", "Wood", "Stone", "Iron"};
+constexpr int FirstShortenedAmount = 99'999;
+
+} // namespace
+
+int AmountHeld(Currency purse, std::string_view currency) {
+    const int* held = FindCurrency(purse, currency);
+    return held != nullptr ? *held : 0;
+}
+
+engine::Color32 PriceColor(bool affordable) {
+    return affordable ? GameSystem::HaveMaterialColor : GameSystem::NeedMaterialColor;
+}
+
+bool UtilSystem::HaveCurrency(int Value, std::string_view Currency) const {
+    const bool paysPrices = IsAmong(Currency, BarCurrencies) || Currency == "Sand";
+    return paysPrices && AmountHeld(*GameState->AccountData->Currencies, Currency) >= Value;
+}
+
+std::string UtilSystem::ConvertCurrencyToString(int Currency) {
+    return Currency < FirstShortenedAmount ? std::to_string(Currency) : fmt::format("{}k", Currency / 1000);
+}
+
+void TownSystem::UpdateCurrencyBar(bool Bazaar) {
+    const UtilSystem& util = *GameState->UtilSys;
+    const auto show = [&](std::string_view currency) -> engine::SceneObject& {
+        engine::SceneObject& label = util.GetTownObjByName(fmt::format("{}ValueMain", currency));
+        label.SetText(UtilSystem::ConvertCurrencyToString(AmountHeld(*GameState->AccountData->Currencies, currency)));
+        return label;
+    };
+    if (Bazaar) {
+        show("Sand").SetColor(PriceColor(util.HaveCurrency(BazaarPrice, "Sand")));
+        return;
+    }
+    for (const std::string_view currency : BarCurrencies) {
+        show(currency);
+    }
+}
+
+} // namespace ombrekin
