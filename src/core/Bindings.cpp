@@ -51,6 +51,7 @@ void SettingsBehaviour::Bind(engine::Bindings& bindings) {
     bindings.Bind("SettingsBehaviour.NameHero", *this, &SettingsBehaviour::NameHero);
     bindings.Bind("SettingsBehaviour.ShowAccountName", *this, &SettingsBehaviour::ShowAccountName);
     bindings.Bind("SettingsBehaviour.SetAccountName", *this, &SettingsBehaviour::SetAccountName);
+    bindings.Bind("SettingsBehaviour.CloseAccountName", *this, &SettingsBehaviour::CloseAccountName);
 
     bindings.Bind("SettingsBehaviour.OpenBestiary", *this, &SettingsBehaviour::OpenBestiary);
     bindings.Bind("SettingsBehaviour.CloseBestiary", *this, &SettingsBehaviour::CloseBestiary);

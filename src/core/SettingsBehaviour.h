@@ -63,7 +63,7 @@ public:
     void ChangeTutorial(bool Forward);
     void CloseTutorial();
 
-    // The guided tutorial: core/Tutorial.cpp
+    // The guided tutorial: core/ForcedSteps.cpp
 
     void ForcedTap();
 
@@ -72,6 +72,7 @@ public:
     void NameHero();
     void ShowAccountName();
     void SetAccountName();
+    void CloseAccountName();
 
     // The journal: rules/JournalScreen.cpp and rules/JournalEntry.cpp
 

@@ -31,8 +31,11 @@ public:
     int StoryPanel = 1;
     int TutorialPanel = 1;
 
-    // The guided tutorial: core/Tutorial.cpp
+    // The guided tutorial: core/Tutorial.cpp and core/ForcedSteps.cpp
 
+    static constexpr int LastTutorialStage = 6;
+
+    /// Plays the next beat of the current stage.
     void RunTutorial();
     void ForceTutorial(int Progress);
     void ForcedComplete();
