@@ -67,7 +67,7 @@ void SettingsBehaviour::UltraInferno() {
 void SettingsBehaviour::CurrencyCheat() {
     for (const std::string_view currency : {"Barber", "Gold", "Iron", "Stone", "Wood", "GemDust", "Sand"})
         GameState->ItemSys->AddCurrency(currency, CheatAmount);
-    GameState->TownSys->UpdateCurrencyBar();
+    GameState->TownSys->UpdateCurrencyBar(false);
     GameState->UtilSys->ShowMessage("Added 99999 of Each Currency");
     Click();
 }

@@ -72,7 +72,7 @@ void StageTavern(GameSystem& game) {
     account.PartyIndex[RecruitSlot] = 0;
     account.Hero[RecruitSlot] = Fresh<CharacterData>();
     game.CurrentChars->Hero[RecruitSlot] = Fresh<CharacterData>();
-    game.TownSys->UpdateCurrencyBar();
+    game.TownSys->UpdateCurrencyBar(false);
     game.TownSys->UpdateTavernUI();
 }
 
