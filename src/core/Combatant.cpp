@@ -26,7 +26,7 @@ std::vector<std::string> EquippedSkillNames(const CharacterData& character) {
 }
 
 bool HasStatus(const std::vector<std::string>& statuses, std::string_view status) {
-    return std::find(statuses.begin() + 1, statuses.end(), status) != statuses.end();
+    return !status.empty() && std::find(statuses.begin() + 1, statuses.end(), status) != statuses.end();
 }
 
 bool HasStatus(const CharacterData& character, std::string_view status) {

@@ -14,7 +14,7 @@ bool HasSkillEquipped(const CharacterData& character, std::string_view skill);
 /// In slot order, without the empty slots.
 std::vector<std::string> EquippedSkillNames(const CharacterData& character);
 
-/// Whether a character's Buffs, or its Debuffs, hold the status.
+/// Whether a character's Buffs, or its Debuffs, hold the status. Nobody holds the empty name.
 bool HasStatus(const std::vector<std::string>& statuses, std::string_view status);
 /// As a buff or as a debuff.
 bool HasStatus(const CharacterData& character, std::string_view status);

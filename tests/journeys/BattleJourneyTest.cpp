@@ -41,7 +41,10 @@ class AutoBattle : public testing::TestWithParam<int> {};
 
 TEST_P(AutoBattle, NeverHangs) {
     const int seed = GetParam();
-    const ZoneEntry& zone = *FindZone(15 + seed * 37 % 96);
+    std::vector<ZoneEntry> campaign;
+    std::ranges::copy_if(Zones, std::back_inserter(campaign),
+                         [](const ZoneEntry& zone) { return zone.Main.Progress != 0; });
+    const ZoneEntry& zone = campaign[seed * 37 % campaign.size()];
     std::vector<std::string> classes;
     for (int slot = 0; slot < PartySlots; ++slot)
         classes.emplace_back(HeroClasses()[(seed * 5 + slot) % HeroClasses().size()].Name);
