@@ -37,8 +37,14 @@ constexpr std::array<StoryBeat, 5> StoryBeats{{
 
 constexpr std::array<std::string_view, 4> ActFinales{"Desert 8", "Lava 7", "Ice 10", "Plains 8"};
 
+constexpr engine::Color32 LockedIconColor{85, 80, 100, 255};
+constexpr engine::Color32 LockedNameColor{150, 140, 170, 255};
+constexpr engine::Color32 OpenNameColor{244, 234, 213, 255};
+
 void SetOpen(engine::SceneObject& levelButton, bool open) {
     levelButton.SetInteractable(open);
+    levelButton.Child(0).SetColor(open ? engine::White : LockedIconColor);
+    levelButton.Child(1).GetLabel().Color = open ? OpenNameColor : LockedNameColor;
     levelButton.Child("Lock").SetActive(!open);
 }
 

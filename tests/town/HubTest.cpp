@@ -89,7 +89,7 @@ TEST_F(Hub, PagingFollowsTheAccountButLevelsFollowTheLeader) {
     EXPECT_TRUE(player.CanTap("World/Side2"));
     EXPECT_FALSE(player.CanTap("NextWorld"));
     player.Tap("PreviousWorld");
-    EXPECT_EQ(player.Text("World/Level10"), "Swamp 10");
+    EXPECT_EQ(player.Find("World/Level10").Child(1).Text(), "Swamp 10");
 }
 
 TEST_F(Hub, EveryWorldShowsItsOwnLevelsWithinReach) {
@@ -108,7 +108,7 @@ TEST_F(Hub, EveryWorldShowsItsOwnLevelsWithinReach) {
             player.Tap("NextWorld");
         }
     }
-    EXPECT_EQ(player.Text("World/Level10"), "Sky City");
+    EXPECT_EQ(player.Find("World/Level10").Child(1).Text(), "Sky City");
     EXPECT_FALSE(player.CanTap("NextWorld"));
 }
 
