@@ -4,6 +4,7 @@
 #include "battle/CombatSystem.h"
 #include "battle/Exchange.h"
 #include "battle/FightShow.h"
+#include "battle/InfoMode.h"
 #include "battle/NextTurnBehaviour.h"
 #include "battle/PathSystem.h"
 #include "core/Combatant.h"
@@ -13,7 +14,6 @@
 #include "core/records/AllCharData.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace ombrekin {
@@ -40,14 +40,6 @@ void Regenerate(GameSystem& game) {
         return;
     GainLife(*acting, acting->MaxHP / RegenerationDivisor);
     ShowWord(game, *acting, "Regen");
-}
-
-void EndInfoMode(GameSystem& game) {
-    if (!std::exchange(game.InfoMode, false))
-        return;
-    game.UtilSys->GetUIElementByName("InfoButton").SetColor(GameSystem::OrigColor);
-    game.UtilSys->GetUIElementByName("InfoMenu").Hide();
-    game.UtilSys->GetUIElementByName("FakeAttack").Hide();
 }
 
 void BeginActivation(GameSystem& game) {

@@ -62,6 +62,7 @@ void SettingsBehaviour::Bind(engine::Bindings& bindings) {
     bindings.Bind("SettingsBehaviour.JournalSkillInfo", *this, &SettingsBehaviour::JournalSkillInfo);
 
     bindings.Bind("SettingsBehaviour.OpenCharZoom", *this, &SettingsBehaviour::OpenCharZoom);
+    bindings.Bind("SettingsBehaviour.CloseCharZoom", *this, &SettingsBehaviour::CloseCharZoom);
 
     bindings.Bind("SettingsBehaviour.OpenCloudSave", *this, &SettingsBehaviour::OpenCloudSave);
     bindings.Bind("SettingsBehaviour.CloseCloudSave", *this, &SettingsBehaviour::CloseCloudSave);

@@ -87,6 +87,7 @@ public:
     // The side panel: battle/SidePanel.cpp
 
     void OpenCharZoom();
+    void CloseCharZoom();
 
     // The cloud save: online/CloudSave.cpp
 
