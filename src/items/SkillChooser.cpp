@@ -1,3 +1,4 @@
+#include "battle/SidePanel.h"
 #include "core/GameSystem.h"
 #include "core/UISystem.h"
 #include "core/UtilSystem.h"
@@ -54,20 +55,12 @@ void DrawCandidates(const GameSystem& game, const std::vector<std::string>& cand
     }
 }
 
-void DescribeEnemySkill(const GameSystem& game, int slot) {
-    const std::string& skill = game.CurrentChars->Enemy.at(game.SelectedHeroIndex)->SkillInSlot(slot);
-    game.DialogObj.Find("SkillDescTitle")
-        .SetText(fmt::format("{} Skill:\n{}", SkillCategoryName(SkillCategoryOf(skill)), skill));
-    game.DialogObj.Find("SkillDescText").SetText(SkillDescription(skill));
-    game.DialogObj.Find("SkillDesc").Show();
-}
-
 } // namespace
 
 void UISystem::UpdateSkillSelect() {
     const int slot = SelectedSkillSlot;
     if (GameState->InfoMode)
-        return DescribeEnemySkill(*GameState, slot);
+        return ShowSkillDescription(*GameState, PanelUnit(*GameState).SkillInSlot(slot));
 
     const engine::Registry& screen = GameState->CharScrObj;
     const CharacterData& hero = GameState->UtilSys->ShownHero();
