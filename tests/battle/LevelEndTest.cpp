@@ -83,6 +83,17 @@ TEST(LevelEnd, ASecretSideAreaStartsAtOnce) {
     EXPECT_FALSE(game.Sees("Town"));
 }
 
+TEST(LevelEnd, AClearedRiftIsNoCampaignLevel) {
+    Skirmish game;
+    game.Fight({"1....."});
+    game.Account().InRift = true;
+    game.Game().AreaSys->LeaveArea(ExitTarget::RiftCleared, "Right");
+    EXPECT_GT(game.Account().BuildingLevels[Building::Rifts], 1);
+    EXPECT_FALSE(game.Account().InRift);
+    EXPECT_EQ(game.Account().Progress, 0);
+    EXPECT_EQ(Count(game, "AllLevels"), 0);
+}
+
 TEST(LevelEnd, TheItemBagIsAnnouncedOnlyWhenItFits) {
     for (const bool bagsFull : {false, true}) {
         Skirmish game;

@@ -1,5 +1,6 @@
 #include "core/Combatant.h"
 #include "core/UtilSystem.h"
+#include "support/Skirmish.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,43 @@ TEST(Dates, TheNextFridayMayBeToday) {
     const engine::DateTime friday = *engine::ParseDateTime("2026-12-25 08:15:00");
     EXPECT_EQ(UtilSystem::GetNextWeekday(friday, std::chrono::Friday), friday);
     EXPECT_EQ(UtilSystem::GetNextWeekday(friday - std::chrono::days{6}, std::chrono::Friday), friday);
+}
+
+TEST(Dates, AWaitEndsOnlyAfterItsLastSecondAndAnUnreadableDateIsNever) {
+    test::Player player;
+    player.LaunchInTown();
+    player.Game().CollectTime = "2026-12-24 22:00:00";
+    const UtilSystem& util = *player.Game().UtilSys;
+    constexpr std::chrono::hours wait{22};
+
+    EXPECT_EQ(UtilSystem::MustWaitText(util.WaitLeft("2026-12-24 03:05:59", wait).value(), "Tea"),
+              "You Must Wait 3 Hours 5 Minutes Before Tea");
+    EXPECT_TRUE(util.WaitLeft("2026-12-24 00:00:00", wait));
+    EXPECT_FALSE(util.WaitLeft("2026-12-23 23:59:59", wait));
+    EXPECT_FALSE(util.WaitLeft("soon", wait));
+}
+
+TEST(BattleSides, TheSelectionSkipsTheFallenAndAlwaysShowsAHero) {
+    test::Skirmish game;
+    game.Fight({"1234.f"});
+    const UtilSystem& util = *game.Game().UtilSys;
+    AddStatus(game.Hero(2).Buffs, "Resurrect");
+    for (const int tile : {1, 2, 3})
+        util.EraseCharData(tile);
+    EXPECT_EQ(util.BattleHero(2).CurHP, 1);
+    EXPECT_FALSE(HasStatus(game.Hero(2), "Resurrect"));
+
+    int& selected = game.Game().SelectedHeroIndex;
+    selected = 6;
+    EXPECT_EQ(&util.ShownHero(), &game.Hero(2));
+    for (const auto& [forward, slot] : {std::pair{false, 4}, {false, 2}, {false, 4}, {true, 2}, {true, 4}}) {
+        util.SetSelectedHeroIndex(forward);
+        EXPECT_EQ(selected, slot);
+    }
+
+    util.EraseCharData(2);
+    util.EraseCharData(4);
+    EXPECT_EQ(&util.ShownHero(), &game.Hero(1));
 }
 
 } // namespace
