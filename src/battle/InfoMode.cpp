@@ -81,10 +81,16 @@ void UISystem::FakeAttack() {
     UpdateUI("FakeAttack", true);
 }
 
-void InfoBehaviour::Info() {
+void UISystem::LeaveInfoMode() {
     if (GameState->InfoMode) {
         ReturnToActingHero(*GameState);
-        GameState->UISys->UpdateBuffBar();
+        UpdateBuffBar();
+    }
+}
+
+void InfoBehaviour::Info() {
+    if (GameState->InfoMode) {
+        GameState->UISys->LeaveInfoMode();
     } else if (GameState->BlockMovement) {
         return Refuse();
     } else {

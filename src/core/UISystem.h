@@ -38,6 +38,8 @@ public:
     // Info mode and the forecast: battle/InfoMode.cpp
 
     void SetInfoMode(int Selected);
+    /// Does nothing outside info mode.
+    void LeaveInfoMode();
     void FakeAttack();
 
     int AttackerFinalDamage = 0;

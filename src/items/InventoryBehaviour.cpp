@@ -1,6 +1,5 @@
 #include "items/InventoryBehaviour.h"
 
-#include "battle/InfoBehaviour.h"
 #include "core/GameSystem.h"
 #include "core/SaveSystem.h"
 #include "core/UISystem.h"
@@ -145,8 +144,7 @@ void InventoryBehaviour::CloseReward() {
 }
 
 void InventoryBehaviour::Open(bool onLeader) {
-    if (GameState->InfoMode)
-        InfoBehaviour(*GameState).Info();
+    GameState->UISys->LeaveInfoMode();
     GameState->UISys->UpdateInventory(0, 0, onLeader);
     GameState->InventoryObj.Find("Inventory").Show();
     Click();

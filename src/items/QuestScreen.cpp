@@ -1,6 +1,6 @@
-#include "battle/InfoBehaviour.h"
 #include "core/GameSystem.h"
 #include "core/StoryAreaData.h"
+#include "core/UISystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
 #include "core/records/GameData100.h"
@@ -77,8 +77,7 @@ void QuestSystem::UpdateQuests(std::string_view Type, int Act, bool UpdateTextOn
 void QuestBehaviour::Quests() {
     if (GameState->BlockMovement)
         return Refuse();
-    if (GameState->InfoMode)
-        InfoBehaviour(*GameState).Info();
+    GameState->UISys->LeaveInfoMode();
     GameState->QuestsObj.Find("Quests").Show();
     ChangeAct(1);
 }
