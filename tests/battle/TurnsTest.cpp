@@ -121,7 +121,6 @@ TEST(Activation, ABoxedInHeroWhoOpensAChestEndsOnlyItsOwnActivation) {
 TEST(Activation, AttackingAfterStoppingTheAutoBattleStartsOneFight) {
     Skirmish game;
     game.Fight({"12....", ".a...."});
-    game.Monster(1).Level = 40;
     game.Game().AISys->StartAutoBattle();
     game.Game().AreaSys->ChangeActiveChar(false);
     game.Snap("battle-auto");
@@ -130,6 +129,11 @@ TEST(Activation, AttackingAfterStoppingTheAutoBattleStartsOneFight) {
     Fighter{.Life = 100000, .MaxLife = 100000, .Damage = 1}.ApplyTo(game.Monster(1));
     game.Wait(0.5F);
     game.TapTile(8);
+
+    const engine::Animator& attacker = game.Find("Hero2").GetAnimator();
+    game.WaitUntil([&] { return attacker.CurrentClip() == "Attack"; });
+    game.Wait(attacker.CurrentClipLength() + 0.3F);
+    EXPECT_EQ(attacker.CurrentClip(), "Idle") << "the AI has had its second to think";
     game.Wait(20);
     EXPECT_EQ(game.Acting(), "Hero1");
     EXPECT_FALSE(game.Hero(1).TurnOver);
@@ -150,6 +154,7 @@ TEST(Activation, NothingFightsOnInTown) {
         game.Wait(30);
         EXPECT_TRUE(game.Sees("Town"));
         EXPECT_EQ(game.Hero(1).CurHP, game.Hero(1).MaxHP);
+        EXPECT_FALSE(game.Game().CurrentActivation.IsRunning());
         EXPECT_EQ(game.Audio.Sounds, Names{});
         EXPECT_EQ(game.Game().UtilSys->GetCurChar().get(), &game.Hero(1));
     }
@@ -167,8 +172,7 @@ TEST(Activation, TargetingAndInfoModeDoNotOutliveTheirHero) {
     EXPECT_EQ(game.Find("SpecialButton").GetImage().Color, GameSystem::OrigColor);
 
     game.Tap("InfoButton");
-    game.Tap("PortalButton");
-    game.Tap("TeleportCheck/Yes");
+    game.Game().AreaSys->EnterTown(false);
     EXPECT_FALSE(game.Game().InfoMode);
     EXPECT_FALSE(game.Game().UIObj.Find("InfoMenu").IsActive());
     EXPECT_EQ(game.Game().UIObj.Find("InfoButton").GetImage().Color, GameSystem::OrigColor);

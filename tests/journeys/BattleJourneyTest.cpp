@@ -99,7 +99,7 @@ TEST(BattleJourney, TheAutoBattleGetsThroughEveryActiveSkillOnBothSides) {
                     fighter->Buffs = UtilSystem::ResetBuffs();
                     fighter->Debuffs = UtilSystem::ResetBuffs();
                     if (skill.Name == "Revitalization")
-                        AddStatus(fighter->Debuffs, "Decay Dodge");
+                        AddStatus(fighter->Debuffs, "Identified");
                     Fighter{.Skills = {std::string(skill.Name)}, .Life = 999, .Damage = 1}.ApplyTo(*fighter);
                 }
             }
