@@ -6,13 +6,13 @@
 #include "core/records/AllCharData.h"
 #include "core/records/GameData100.h"
 #include "items/QuestSystem.h"
+#include "world/Zones.h"
 
 #include <memory>
 
 namespace ombrekin {
 namespace {
 
-constexpr int TutorialZone = 1;
 constexpr int FirstStoryPage = 1;
 
 void CloseMenus(const UtilSystem& util) {
