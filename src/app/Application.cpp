@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "platform/CurlHttp.h"
 #include "platform/Desktop.h"
+#include "platform/Mixer.h"
 #include "platform/Window.h"
 
 #include <random>
@@ -48,12 +49,6 @@ bool Play(platform::Window& window, engine::Scene& scene, const std::function<bo
     }
 }
 
-struct Silence final : engine::Audio {
-    void PlayMusic(std::string_view) override {}
-    void SetMusicVolume(float) override {}
-    void PlaySound(std::string_view, float) override {}
-};
-
 } // namespace
 
 void RunGame(Config config, const std::filesystem::path& dataFolder) {
@@ -67,7 +62,7 @@ void RunGame(Config config, const std::filesystem::path& dataFolder) {
     StartGame boot(assets, desktop, [&] { titleOver = true; });
     window.Present(engine::ListDraws(boot.Scene));
 
-    Silence audio;
+    platform::Mixer audio(assets.Folder / "audio");
     platform::CurlHttp http;
     platform::NoAds ads;
     engine::DiskStorage files;

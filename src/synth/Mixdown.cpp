@@ -1,0 +1,102 @@
+#include "synth/Mixdown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace synth {
+namespace {
+
+constexpr float HighestPeak = 0.95F;
+constexpr float TuneLevel = -16;
+constexpr float TuneReverb = 0.22F;
+constexpr float ReverbTailSeconds = 1.5F;
+
+/// A small hall: four dulled echoes whose delays share no factor.
+void Reverberate(Samples& samples, float amount) {
+    samples.resize(samples.size() + SampleCount(ReverbTailSeconds));
+    const Samples dry = samples;
+    for (const std::size_t delay : {1553, 1847, 2129, 2543}) {
+        Samples line(delay);
+        float dulled = 0;
+        for (std::size_t i = 0; i < dry.size(); ++i) {
+            float& echo = line[i % delay];
+            samples[i] += echo * amount / 2;
+            dulled += 0.35F * (echo - dulled);
+            echo = dry[i] + 0.72F * dulled;
+        }
+    }
+}
+
+/// Brings the samples to a loudness, as far as their peaks allow.
+void Normalize(Samples& samples, float level, float seconds) {
+    const float gain =
+        std::min(std::pow(10.0F, (level - Loudness(samples, seconds)) / 20), HighestPeak / Peak(samples));
+    for (float& sample : samples)
+        sample *= gain;
+}
+
+void AddPart(Samples& mix, const Part& part, double beats, double secondsPerBeat) {
+    std::map<std::pair<float, double>, Samples> rendered;
+    for (int round = 0; round * part.Notes.Beats < beats; ++round) {
+        for (const Note& note : part.Notes.Notes) {
+            Samples& sound = rendered[{note.Hertz, note.Length}];
+            if (sound.empty())
+                sound = Render(part.Instrument, note.Hertz, static_cast<float>(note.Length * secondsPerBeat));
+            const std::size_t first = SampleCount((round * part.Notes.Beats + note.Start) * secondsPerBeat);
+            mix.resize(std::max(mix.size(), first + sound.size()));
+            for (std::size_t i = 0; i < sound.size(); ++i)
+                mix[first + i] += sound[i] * part.Gain;
+        }
+    }
+}
+
+} // namespace
+
+Samples Mix(const Sound& sound) {
+    Samples samples = Render(sound.Layers);
+    if (sound.Reverb > 0)
+        Reverberate(samples, sound.Reverb);
+    Normalize(samples, sound.Level, MomentSeconds);
+    return samples;
+}
+
+Samples Mix(const Tune& tune) {
+    double beats = 0;
+    for (const Part& part : tune.Parts)
+        beats = std::max(beats, part.Notes.Beats);
+    const double secondsPerBeat = 60.0 / tune.BeatsPerMinute;
+    const std::size_t length = SampleCount(beats * secondsPerBeat);
+
+    Samples mix(length);
+    for (const Part& part : tune.Parts)
+        AddPart(mix, part, beats, secondsPerBeat);
+    Reverberate(mix, TuneReverb);
+
+    // What rings on past the end sounds over the start.
+    for (std::size_t i = length; i < mix.size(); ++i)
+        mix[i % length] += mix[i];
+    mix.resize(length);
+    Normalize(mix, TuneLevel, PassageSeconds);
+    return mix;
+}
+
+float Peak(const Samples& samples) {
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+float Loudness(const Samples& samples, float seconds) {
+    const std::size_t window = SampleCount(seconds);
+    double energy = 0;
+    double most = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
+        most = std::max(most, energy);
+    }
+    return static_cast<float>(10 * std::log10(most / static_cast<double>(window)));
+}
+
+} // namespace synth
