@@ -2,7 +2,6 @@
 #include "core/StoryAreaData.h"
 #include "core/records/AllCharData.h"
 #include "engine/Text.h"
-#include "items/InventoryBehaviour.h"
 #include "items/InventoryScreen.h"
 #include "items/ItemValues.h"
 #include "items/Items.h"
@@ -183,12 +182,14 @@ TEST_F(Inventory, TheTenthPieceFinishesAQuest) {
 
 TEST_F(Inventory, GearCountsAtOnceInTownEvenIfTheMonstersMovedLast) {
     Game().CurrentChars->ActiveSide = "Enemy";
+    Game().CurrentChars->ActiveChar = EnemySlots;
     Game().AreaSys->EnterTown(false);
     Give({"Crystal Armor"});
     const int defense = Hero().Defense;
-    InventoryBehaviour(Game()).TownInventory();
+    player.Tap("Town/OpenInventory");
     Use(1);
     EXPECT_GT(Hero().Defense, defense);
+    player.Tap("Inventory/Close");
 }
 
 TEST_F(Inventory, NoItemIsDuplicatedOrLostOverALongSession) {
