@@ -71,7 +71,7 @@ void TownSystem::OpenBuilding(std::string_view BuildingName) {
     if (Disband) {
         CheckDisband();
     }
-    if (panelName == "SacrificeScreen" && Barracks.empty()) {
+    if ((panelName == "SacrificeScreen" || panelName == "Barber") && Barracks.empty()) {
         panel.Hide();
     } else if (panelName == "Production") {
         UpdateProdUI();

@@ -155,10 +155,7 @@ void TownBehaviour::CloseBuilding(std::string_view BuildingName) {
     const UtilSystem& util = *GameState->UtilSys;
     util.GetTownObjByName(BuildingName).Hide();
     if (BuildingName == "DisbandCheck") {
-        GameState->TownSys->Disband = false;
-        util.GetTownObjByName("PartyScreen").Hide();
-        // The party may have been changed on the way here.
-        util.ReloadParty();
+        GameState->TownSys->LeavePartyScreen();
     } else if (BuildingName == "SmithCraft" || BuildingName == "Blacksmith") {
         util.GetSmithObjByName("SmithInfo").Show();
         util.GetSmithObjByName("SmithCraft").Hide();

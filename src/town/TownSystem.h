@@ -53,7 +53,6 @@ public:
     void ActionBarracks(int CharNum);
     void LeavePartyScreen();
     void CheckDisband();
-    void UpdateBarracks();
     void ChangeBarracks(bool Forward);
 
     std::vector<int> Barracks;
@@ -64,6 +63,8 @@ public:
     // The altar: town/Altar.cpp
 
     void UpdateAltarUI();
+    /// Lists the heroes who can be sacrificed.
+    void UpdateBarracks();
     void UpdateSacScreenUI(bool KeepPosition);
     void StartSacrifice(std::string_view ButtonName);
     void Sacrifice();
