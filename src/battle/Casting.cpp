@@ -66,7 +66,7 @@ void CombatSystem::SpecialSkill(int TargetAreaNum, bool /*Execute*/) {
 void CombatSystem::SpecialCancel() {
     GameSystem& game = *GameState;
     game.PathSys->EndTargeting();
-    game.PathSys->RefreshMovementTiles();
+    game.PathSys->LightActingChar();
     game.BlockMovement = false;
     game.UtilSys->PlaySound("Click");
 }

@@ -49,11 +49,12 @@ std::vector<int> StepsFrom(const UtilSystem& util, int goal) {
 
 } // namespace
 
-void Adventurer::WaitForNextActivation() {
+void Adventurer::WaitForNextActivation(const std::function<void()>& onTick) {
     bool same = true;
     const Activation::Step probe = Game().CurrentActivation.WhileRunning([&same] { same = true; });
     WaitUntil(
         [&] {
+            onTick();
             same = false;
             probe();
             return !same;

@@ -10,8 +10,8 @@ public:
     using Player::Player;
 
     bool InTown() { return Account().CurrentAreaNumber == ExitTarget::Town; }
-    /// Throws when the turn hangs.
-    void WaitForNextActivation();
+    /// Throws when the turn hangs. `onTick` is called all the while.
+    void WaitForNextActivation(const std::function<void()>& onTick = [] {});
     /// Closes every notice and page that is open.
     void DismissPopUps();
     /// The exit of this area that leads toward the zone's main exit.

@@ -1,0 +1,90 @@
+#include "battle/AreaSystem.h"
+#include "battle/PathSystem.h"
+#include "core/StoryAreaData.h"
+#include "core/UtilSystem.h"
+#include "core/records/AllCharData.h"
+#include "rules/ActiveSkills.h"
+#include "rules/Skills.h"
+#include "support/Adventurer.h"
+#include "support/Fighter.h"
+#include "world/Worlds.h"
+#include "world/Zones.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrekin::test {
+namespace {
+
+constexpr std::string_view Sides[] = {"Hero", "Enemy"};
+
+/// Between activations, the living stand on tiles of their own under their figures, and the dead are gone.
+void ExpectSoundBoard(GameSystem& game) {
+    for (const std::string_view side : Sides) {
+        const auto& slots = game.UtilSys->SlotsOf(side);
+        for (int slot = 1; slot < std::ssize(slots); ++slot) {
+            const CharacterData& fighter = *slots[slot];
+            const engine::SceneObject& figure = game.UtilSys->GetLinkedObjectByName(side, slot);
+            ASSERT_EQ(figure.IsActive(), !fighter.IsBlank()) << figure.Name;
+            if (fighter.IsBlank())
+                continue;
+            ASSERT_GT(fighter.CurHP, 0) << figure.Name;
+            ASSERT_GE(fighter.CurMP, 0) << figure.Name;
+            ASSERT_EQ(game.UtilSys->GetLinkedObjectByPos(fighter.Position, true).Name, figure.Name);
+            const engine::Vec2 offset = figure.WorldPosition() - game.AreaObj[fighter.Position].WorldPosition();
+            ASSERT_LT(offset.SquaredLength(), GameSystem::MaxVariance * GameSystem::MaxVariance) << figure.Name;
+        }
+    }
+}
+
+/// One active skill, and four of any kind.
+void DrawSkills(GameSystem& game, CharacterData& fighter) {
+    Names skills{std::string(game.Random.Pick(ActiveSkills()).Name)};
+    while (skills.size() < 5)
+        skills.emplace_back(game.Random.Pick(AllSkills()).Name);
+    GiveSkills(fighter, skills);
+    game.StoryAreaInfo->UpdateStats(fighter);
+}
+
+/// The parameter is the difficulty, and the seed.
+class MixedSkills : public testing::TestWithParam<int> {};
+
+TEST_P(MixedSkills, NeverHangAnAutoBattleInAnyWorld) {
+    constexpr int activationsPerWorld = 120;
+    constexpr int activationsPerLoadout = 8;
+    const int difficulty = GetParam();
+    Adventurer player(difficulty);
+    player.LaunchInTown({"Knight", "Archer", "Sorcerer", "Assassin"}, GameSystem::MaxLevel);
+    player.Account().AutoActivated = true;
+    player.Account().Difficulty = difficulty;
+    for (int slot = 1; slot <= PartySlots; ++slot)
+        player.Account().Hero[slot]->Merge = 3 * (difficulty - 1);
+
+    GameSystem& game = player.Game();
+    for (const WorldEntry& world : Worlds) {
+        game.AreaSys->EnterTown(false);
+        for (int played = 0; played < activationsPerWorld; ++played) {
+            player.DismissPopUps();
+            if (player.InTown())
+                player.EnterLevel(FindZone(world.Zone(player.Dice.Between(1, world.ZoneCount)))->Name);
+            SCOPED_TRACE(player.Account().LevelName);
+            ASSERT_NO_FATAL_FAILURE(ExpectSoundBoard(game));
+
+            if (played % activationsPerLoadout == 0) {
+                for (const std::string_view side : Sides) {
+                    for (const Ref<CharacterData>& fighter : game.UtilSys->Fighters(side))
+                        DrawSkills(game, *fighter);
+                }
+                game.PathSys->LightActingChar();
+            }
+            if (game.UtilSys->EnemiesLeft())
+                player.WaitForNextActivation();
+            else
+                game.AreaSys->TakeExit(game.UtilSys->GetRandomExitTile());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, MixedSkills, testing::Range(1, DifficultyCount + 1));
+
+} // namespace
+} // namespace ombrekin::test
