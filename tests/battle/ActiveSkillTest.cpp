@@ -113,12 +113,13 @@ TEST_F(ActiveSkillTest, EachVictimRollsItsOwnDodgeAndResistance) {
     EXPECT_EQ(Watch(), (Names{"Enemy1 Dodge", "Enemy2 -100", "Enemy3 -100"}));
 
     Stage({.Skills = {"Decay Attack", "Decay Area"}, .Mana = 100}, {.Skills = {"Resist Debuff"}});
-    GiveSkills(*Near, {});
+    GiveSkills(*Far, {});
     Cast();
-    Script({2, 2, 1});
+    Script({2, 1});
     TapTile(NearTile);
     EXPECT_EQ(Watch(), Names{"Enemy1 -Resisted"});
     EXPECT_EQ(StatusNames(*Monster), Names{});
+    EXPECT_EQ(StatusNames(*Near), Names{"Attack Down"});
     EXPECT_EQ(StatusNames(*Far), Names{"Attack Down"});
 }
 

@@ -117,7 +117,7 @@ void Player::LaunchInTown(const std::vector<std::string>& classes, int level) {
 void Player::EnterLevel(std::string_view levelName) {
     Game().TownObj.Find("Town").Hide();
     Game().TownSys->LaunchZone(std::string(levelName), true);
-    if (Sees("Story"))
+    if (CanTap("Story/Close"))
         Tap("Story/Close");
 }
 
