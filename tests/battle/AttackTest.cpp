@@ -1,5 +1,6 @@
 #include "battle/CombatSystem.h"
 #include "battle/Duel.h"
+#include "battle/FloatingText.h"
 #include "core/UISystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
@@ -218,6 +219,35 @@ TEST_F(AttackTest, ShootersTradeProjectiles) {
     WaitUntil([&] { return Near->CurHP < 1000; }, 3);
     WaitUntil([&] { return projectile.IsVisible(); }, 3);
     EXPECT_EQ(projectile.Velocity(), outward * -1);
+}
+
+TEST_F(AttackTest, AFloatingTextTakesItsWordingColourAndHeightFromItsKind) {
+    constexpr engine::Color32 red{255, 0, 0};
+    constexpr engine::Color32 green{0, 160, 0};
+    const struct {
+        const char* Text;
+        bool Crit;
+        bool Heal;
+        const char* Shown;
+        engine::Color32 Color;
+        float Drop;
+    } cases[] = {
+        {"Shield", false, false, "Shield", {0, 0, 160}, 120},
+        {"Regen", false, false, "Regen", green, 60},
+        {"37", true, false, "-37 Crit!", red, 0},
+        {"40", false, true, "40", green, 0},
+        {"0", true, true, "Dodge", red, 0},
+    };
+    const engine::SceneObject& figure = Game().HeroObj[1];
+    for (const auto& c : cases) {
+        FloatingTextController::CreateFloatingText(Game().Scene, c.Text, figure, false, c.Crit, c.Heal);
+        engine::SceneObject& text = Find("FloatingText");
+        EXPECT_EQ(text.Text(), c.Shown);
+        EXPECT_EQ(text.GetLabel().Color, c.Color) << c.Shown;
+        EXPECT_EQ(figure.WorldPosition().y - text.WorldPosition().y, c.Drop) << c.Shown;
+        Wait(2);
+        EXPECT_EQ(text.Parent()->Children().size(), 1U) << "a faded text is used again";
+    }
 }
 
 TEST_F(AttackTest, FloatingTextsRiseAndGo) {

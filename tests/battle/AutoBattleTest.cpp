@@ -15,27 +15,6 @@
 namespace ombrekin::test {
 namespace {
 
-constexpr std::string_view Sides[] = {"Hero", "Enemy"};
-
-/// Between activations, the living stand on tiles of their own under their figures, and the dead are gone.
-void ExpectSoundBoard(GameSystem& game) {
-    for (const std::string_view side : Sides) {
-        const auto& slots = game.UtilSys->SlotsOf(side);
-        for (int slot = 1; slot < std::ssize(slots); ++slot) {
-            const CharacterData& fighter = *slots[slot];
-            const engine::SceneObject& figure = game.UtilSys->GetLinkedObjectByName(side, slot);
-            ASSERT_EQ(figure.IsActive(), !fighter.IsBlank()) << figure.Name;
-            if (fighter.IsBlank())
-                continue;
-            ASSERT_GT(fighter.CurHP, 0) << figure.Name;
-            ASSERT_GE(fighter.CurMP, 0) << figure.Name;
-            ASSERT_EQ(game.UtilSys->GetLinkedObjectByPos(fighter.Position, true).Name, figure.Name);
-            const engine::Vec2 offset = figure.WorldPosition() - game.AreaObj[fighter.Position].WorldPosition();
-            ASSERT_LT(offset.SquaredLength(), GameSystem::MaxVariance * GameSystem::MaxVariance) << figure.Name;
-        }
-    }
-}
-
 /// One active skill, and four of any kind.
 void DrawSkills(GameSystem& game, CharacterData& fighter) {
     Names skills{std::string(game.Random.Pick(ActiveSkills()).Name)};
@@ -67,10 +46,10 @@ TEST_P(MixedSkills, NeverHangAnAutoBattleInAnyWorld) {
             if (player.InTown())
                 player.EnterLevel(FindZone(world.Zone(player.Dice.Between(1, world.ZoneCount)))->Name);
             SCOPED_TRACE(player.Account().LevelName);
-            ASSERT_NO_FATAL_FAILURE(ExpectSoundBoard(game));
+            ASSERT_NO_FATAL_FAILURE(player.CheckBoard());
 
             if (played % activationsPerLoadout == 0) {
-                for (const std::string_view side : Sides) {
+                for (const std::string_view side : {"Hero", "Enemy"}) {
                     for (const Ref<CharacterData>& fighter : game.UtilSys->Fighters(side))
                         DrawSkills(game, *fighter);
                 }

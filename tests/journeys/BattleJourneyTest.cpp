@@ -60,22 +60,7 @@ TEST_P(AutoBattle, NeverHangs) {
 
     for (int activation = 0; activation < 250 && !player.InTown(); ++activation) {
         player.PlayActivation();
-        std::set<int> tiles;
-        for (const std::string_view side : {"Hero", "Enemy"}) {
-            for (const Ref<CharacterData>& fighter : player.Game().UtilSys->Fighters(side)) {
-                if (player.InTown())
-                    break;
-                ASSERT_GT(fighter->CurHP, 0) << fighter->Name << " fights on";
-                ASSERT_TRUE(tiles.insert(fighter->Position).second) << fighter->Name << " shares a tile";
-                const engine::SceneObject& figure =
-                    player.Game().UtilSys->GetLinkedObjectByPos(fighter->Position, true);
-                ASSERT_TRUE(figure.IsVisible()) << fighter->Name;
-                ASSERT_LT(
-                    (figure.WorldPosition() - player.Game().AreaObj[fighter->Position].WorldPosition()).SquaredLength(),
-                    400)
-                    << fighter->Name;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(player.CheckBoard());
     }
 }
 

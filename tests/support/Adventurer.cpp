@@ -5,6 +5,7 @@
 #include "core/UtilSystem.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,27 @@ void Adventurer::WaitForNextActivation(const std::function<void()>& onTick) {
             return !same;
         },
         LongestActivation);
+}
+
+void Adventurer::CheckBoard() {
+    if (InTown())
+        return;
+    const GameSystem& game = Game();
+    for (const std::string_view side : {"Hero", "Enemy"}) {
+        const auto& slots = game.UtilSys->SlotsOf(side);
+        for (int slot = 1; slot < std::ssize(slots); ++slot) {
+            const CharacterData& fighter = *slots[slot];
+            const engine::SceneObject& figure = game.UtilSys->GetLinkedObjectByName(side, slot);
+            ASSERT_EQ(figure.IsActive(), !fighter.IsBlank()) << figure.Name;
+            if (fighter.IsBlank())
+                continue;
+            ASSERT_GT(fighter.CurHP, 0) << figure.Name;
+            ASSERT_GE(fighter.CurMP, 0) << figure.Name;
+            ASSERT_EQ(game.UtilSys->GetLinkedObjectByPos(fighter.Position, true).Name, figure.Name);
+            const engine::Vec2 offset = figure.WorldPosition() - game.AreaObj[fighter.Position].WorldPosition();
+            ASSERT_LT(offset.SquaredLength(), GameSystem::MaxVariance * GameSystem::MaxVariance) << figure.Name;
+        }
+    }
 }
 
 void Adventurer::DismissPopUps() {

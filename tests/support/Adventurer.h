@@ -12,6 +12,8 @@ public:
     bool InTown() { return Account().CurrentAreaNumber == ExitTarget::Town; }
     /// Throws when the turn hangs. `onTick` is called all the while.
     void WaitForNextActivation(const std::function<void()>& onTick = [] {});
+    /// Between activations, the living stand on tiles of their own under their figures, and the dead are gone.
+    void CheckBoard();
     /// Closes every notice and page that is open.
     void DismissPopUps();
     /// The exit of this area that leads toward the zone's main exit.
