@@ -3,8 +3,8 @@
 #include "core/GameSystem.h"
 #include "core/StoryAreaData.h"
 #include "core/UtilSystem.h"
-#include "core/records/CharacterData.h"
 #include "core/records/DropData.h"
+#include "core/records/GameData100.h"
 #include "items/Gems.h"
 
 #include <fmt/format.h>
@@ -45,7 +45,9 @@ void UISystem::CheckLevelUp() {
 void UISystem::LevelDialogue(int HeroNum) {
     const UtilSystem& util = *GameState->UtilSys;
     GameState->StoryAreaInfo->HeroesLevel[HeroNum] = false;
-    const CharacterData& hero = util.BattleHero(HeroNum);
+    // From the party, since the hero may have fallen while earlier notices were open.
+    const GameData100& account = *GameState->AccountData;
+    const CharacterData& hero = *account.Hero[account.PartyIndex[HeroNum]];
     util.ShowMessage(fmt::format("{} Has Reached Level {}", hero.Name, hero.Level));
     util.PlaySound("Level Up");
 }

@@ -179,7 +179,6 @@ void TownSystem::ActionBarracks(int CharNum) {
             JoinParty(game, Barracks[position]);
     }
 
-    // Some skills work on the whole party.
     for (const Ref<CharacterData>& hero : game.UtilSys->Fighters("Hero"))
         game.StoryAreaInfo->UpdateStats(*hero);
     UpdatePartyScreenUI(false);

@@ -10,12 +10,13 @@
 namespace ombrekin::test {
 namespace {
 
-TEST(Notices, LevelUpsAreToldOneAtATime) {
+TEST(Notices, LevelUpsAreToldOneAtATimeEvenOfTheFallen) {
     Skirmish game;
     game.Fight({"123..a"});
     game.Game().StoryAreaInfo->HeroesLevel = {false, true, false, true, false};
     game.Game().UISys->CheckLevelUp();
     EXPECT_EQ(game.LastSound(), "Level Up");
+    game.Game().UtilSys->EraseCharData(game.Hero(3).Position);
     EXPECT_EQ(game.ReadMessage(), game.Hero(1).Name + " Has Reached Level 10");
     EXPECT_EQ(game.ReadMessage(), game.Hero(3).Name + " Has Reached Level 10");
     EXPECT_FALSE(game.Sees("BasicDialog"));

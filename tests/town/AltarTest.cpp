@@ -74,7 +74,7 @@ TEST_F(Altar, TurnsTheShownHeroIntoTheChosenScroll) {
         player.Snap("sacrifice-check");
         player.Tap("SacrificeCheck/Yes");
         EXPECT_EQ(player.Text("DroppedText"), "You Sacrificed Wren for");
-        EXPECT_EQ(player.Account().Items[player.Game().ItemSys->GetLastInventory()]->ItemName, scroll);
+        EXPECT_EQ(player.Account().Items[player.Game().ItemSys->GetLastInventory()]->ItemType, scroll);
         EXPECT_TRUE(player.Account().Hero[3]->IsBlank());
         EXPECT_EQ(player.Game().QuestSys->GetQuestProgress("Sacrifice") - questBefore, button == "SacSkill2" ? 1 : 0);
         player.Tap("DropReward/Close");
