@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view WholeFigure = "all";
+/// All figures change pose on the same ticks, so a board that only idles is drawn half as often.
+constexpr int TicksPerPose = 2;
 
 const Clip* FindClip(const Rig& rig, std::string_view name) {
     const auto found = std::ranges::find(rig.Clips, name, &Clip::Name);
@@ -88,7 +90,7 @@ float Animator::CurrentClipLength() const {
 std::vector<Animator::Pose> Animator::Poses() const {
     if (!clip_)
         return {};
-    const auto [clip, second] = Current();
+    const auto [clip, second] = At(std::max(startTick_, clock_->Now() - clock_->Now() % TicksPerPose));
     const float share = second / clip->Length;
     const Pose whole = PoseOf(*controller_, *clip, WholeFigure, share);
     const Transform placement =
@@ -118,8 +120,8 @@ void Animator::Play(const Clip* clip, float from) {
     });
 }
 
-Animator::Playhead Animator::Current() const {
-    Playhead head{clip_, startSecond_ + clock_->SecondsSince(startTick_) * speed_};
+Animator::Playhead Animator::At(Clock::Tick tick) const {
+    Playhead head{clip_, startSecond_ + static_cast<float>(tick - startTick_) * SecondsPerTick * speed_};
     while (head.Playing && head.Second >= head.Playing->Length) {
         if (head.Playing->Loops)
             return {head.Playing, std::fmod(head.Second, head.Playing->Length)};

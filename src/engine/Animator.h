@@ -47,7 +47,8 @@ private:
     };
 
     void Play(const Clip* clip, float from);
-    Playhead Current() const;
+    Playhead At(Clock::Tick tick) const;
+    Playhead Current() const { return At(clock_->Now()); }
 
     Clock* clock_;
     const AnimatorController* controller_ = nullptr;

@@ -113,7 +113,8 @@ private:
                                  .Size = {side, side},
                                  .Color = (animator.Color * own.Tint).Faded(pose.Opacity),
                                  .Clip = own.Clip,
-                                 .Picture = pose.Part});
+                                 .Picture = pose.Part,
+                                 .Animated = true});
         }
     }
 

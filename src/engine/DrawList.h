@@ -30,6 +30,8 @@ struct DrawCommand {
 
     const Sprite* Picture = nullptr;
     bool Stretched = false;
+    /// A part of a figure: mostly empty, and always on the move.
+    bool Animated = false;
 
     std::string Text;
     TextStyle Style;

@@ -97,6 +97,11 @@ void Canvas::DrawPicture(const DrawCommand& draw, const Transform& toPixels) {
         return;
     }
     const TextureCache::Entry& picture = textures_.Picture(draw);
+    if (draw.Animated) {
+        const Bounds ink{picture.Ink.Center * draw.Size.x, picture.Ink.Size * draw.Size.x};
+        DrawQuad(picture.Pixels.get(), toPixels, ink, draw.Color, Snap::No);
+        return;
+    }
     const Vec2 fitted = picture.Size * std::min(draw.Size.x / picture.Size.x, draw.Size.y / picture.Size.y);
     // A picture within a pixel or two of its box fills it, so that rounding opens no seams.
     const bool fills = draw.Stretched || (draw.Size - fitted).SquaredLength() * scale_ * scale_ < 4;
@@ -138,8 +143,8 @@ void Canvas::DrawText(const DrawCommand& draw, const Transform& toPixels) {
     DrawQuad(text.Pixels.get(), toPixels, {center, size}, draw.Color);
 }
 
-void Canvas::DrawQuad(SDL_Texture* texture, const Transform& toPixels, Bounds box, Color32 color) {
-    if (texture && IsUpright(toPixels)) {
+void Canvas::DrawQuad(SDL_Texture* texture, const Transform& toPixels, Bounds box, Color32 color, Snap snap) {
+    if (texture && snap == Snap::ToPixels && IsUpright(toPixels)) {
         const SDL_Rect target = ToPixels(toPixels, box);
         Tint(texture, color);
         SDL_RenderCopy(&renderer_, texture, nullptr, &target);

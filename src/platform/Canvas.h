@@ -20,12 +20,16 @@ public:
     void ReleaseUnused();
 
 private:
+    /// What stands still is sharper on whole pixels; what moves is smoother between them.
+    enum class Snap { ToPixels, No };
+
     engine::Transform View() const;
     SDL_Rect VisibleArea() const;
     void DrawPicture(const engine::DrawCommand& draw, const engine::Transform& toPixels);
     void DrawSliced(const engine::DrawCommand& draw, const engine::Transform& toPixels);
     void DrawText(const engine::DrawCommand& draw, const engine::Transform& toPixels);
-    void DrawQuad(SDL_Texture* texture, const engine::Transform& toPixels, engine::Bounds box, engine::Color32 color);
+    void DrawQuad(SDL_Texture* texture, const engine::Transform& toPixels, engine::Bounds box, engine::Color32 color,
+                  Snap snap = Snap::ToPixels);
 
     SDL_Renderer& renderer_;
     TextureCache textures_;

@@ -4,14 +4,17 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <span>
 
 namespace platform {
 namespace {
 
 using engine::Vec2;
 
-constexpr std::size_t BudgetBytes = std::size_t{48} << 20;
+constexpr std::size_t BudgetBytes = std::size_t{32} << 20;
 constexpr std::int64_t FramesKeptAtFirst = 1024;
+/// In pixels. It keeps an effect that sweeps the whole board from stalling the frame in which it starts.
+constexpr float LargestFigure = 640;
 /// As a share of the text's size.
 constexpr float OutlineWidth = 0.09F;
 
@@ -19,6 +22,31 @@ constexpr float OutlineWidth = 0.09F;
 float Enlargement(const engine::Transform& placement) {
     const float factor = std::sqrt(std::max(placement.XAxis.SquaredLength(), placement.YAxis.SquaredLength()));
     return std::clamp(std::ceil(factor - 0.3F), 1.0F, 3.0F);
+}
+
+/// The part of a picture that is not transparent, with a margin for smoothing. `ink` is told where that lies.
+Surface Crop(SDL_Surface& picture, engine::Bounds& ink) {
+    SDL_Rect inked{};
+    const auto* const pixels = static_cast<const Uint32*>(picture.pixels);
+    for (int y = 0; y < picture.h; ++y) {
+        const std::span row(pixels + y * picture.w, picture.w);
+        const auto isInk = [&](Uint32 pixel) { return (pixel & picture.format->Amask) != 0; };
+        const int left = static_cast<int>(std::ranges::find_if(row, isInk) - row.begin());
+        const int right = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), isInk));
+        const SDL_Rect line{left, y, right - left, 1};
+        SDL_UnionRect(&inked, &line, &inked);
+    }
+    inked = {inked.x - 1, inked.y - 1, std::max(inked.w, 0) + 2, std::max(inked.h, 0) + 2};
+
+    const auto share = [&](int length) { return static_cast<float>(length) / static_cast<float>(picture.w); };
+    ink.Size = {share(inked.w), share(inked.h)};
+    ink.Center = {share(inked.x) + (ink.Size.x - 1) / 2, (1 - ink.Size.y) / 2 - share(inked.y)};
+
+    Surface cropped(
+        Require(SDL_CreateRGBSurfaceWithFormat(0, inked.w, inked.h, 32, picture.format->format), "picture"));
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(&picture, &inked, cropped.get(), nullptr);
+    return cropped;
 }
 
 } // namespace
@@ -49,8 +77,13 @@ void TextureCache::BeginFrame(float scale) {
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
     const Vec2 box = draw.Picture->Slice > 0 ? Vec2{} : draw.Size * Enlargement(draw.Placement);
     Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
-    if (!entry.Pixels)
+    if (!entry.Pixels && draw.Animated) {
+        const float side = std::min(box.x * scale_, LargestFigure);
+        const Surface whole = Rasterize(*draw.Picture, {side, side}, scale_, false);
+        entry.Pixels = Upload(Crop(*whole, entry.Ink), entry.Size);
+    } else if (!entry.Pixels) {
         entry.Pixels = Upload(Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched), entry.Size);
+    }
     entry.LastFrame = frame_;
     return entry;
 }

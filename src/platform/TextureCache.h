@@ -21,6 +21,8 @@ public:
         /// In pixels.
         engine::Vec2 Size;
         engine::Vec2 OutlineSize;
+        /// Of a picture: the part of it that the texture holds, in a unit square about its centre.
+        engine::Bounds Ink{{}, {1, 1}};
         /// Of a text: from the top of its first line to the bottom of its last, in canvas units.
         float TextHeight = 0;
         std::int64_t LastFrame = 0;
