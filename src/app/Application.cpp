@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/Mixer.h"
 #include "platform/Window.h"
+#include "server/HttpServer.h"
 
 #include <random>
 #include <thread>
@@ -49,6 +50,16 @@ bool Play(platform::Window& window, engine::Scene& scene, const std::function<bo
     }
 }
 
+/// Null when it can't be started; the game then plays as it does when a server is down.
+std::unique_ptr<server::HttpServer> StartStandInServer(const std::filesystem::path& dataFolder, engine::Host& host) {
+    try {
+        return std::make_unique<server::HttpServer>((dataFolder / "server.db").string());
+    } catch (const std::exception& error) {
+        host.Log(std::string("cannot start the stand-in server: ") + error.what());
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void RunGame(Config config, const std::filesystem::path& dataFolder) {
@@ -63,6 +74,9 @@ void RunGame(Config config, const std::filesystem::path& dataFolder) {
     window.Present(engine::ListDraws(boot.Scene));
 
     platform::Mixer audio(assets.Folder / "audio");
+    const auto standIn = config.ServerAddress.empty() ? StartStandInServer(dataFolder, desktop) : nullptr;
+    if (standIn)
+        config.ServerAddress = standIn->Address();
     platform::CurlHttp http;
     platform::NoAds ads;
     engine::DiskStorage files;

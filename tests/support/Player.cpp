@@ -64,8 +64,9 @@ const engine::Assets& GameAssets() {
 Player::Player(std::uint64_t seed) : Dice({}, seed) {
     Settings.ServerAddress = "http://server.test";
     Http.Answer = [this](const engine::HttpRequest& request) {
-        const bool asksTime = request.Url.ends_with(GameSystem::TimeAddress);
-        return engine::HttpReply{.Status = asksTime ? 200 : 404, .Body = engine::FormatDateTime(Host.Today)};
+        const char* method = request.Method == engine::HttpRequest::Verb::Put ? "PUT" : "GET";
+        auto [status, body] = Server.Answer({method, request.Url.substr(Settings.ServerAddress.size()), request.Body});
+        return engine::HttpReply{.Status = status, .Body = std::move(body)};
     };
 }
 

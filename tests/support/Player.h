@@ -4,6 +4,7 @@
 #include "core/GameSystem.h"
 #include "core/records/GameData100.h"
 #include "engine/MemoryStorage.h"
+#include "server/Endpoints.h"
 #include "support/Doubles.h"
 #include "support/ScriptedRandom.h"
 
@@ -77,6 +78,8 @@ public:
     ScriptedRandom Dice;
     RecordedAudio Audio;
     FakeHost Host;
+    /// The real endpoints, on the host's clock. Http answers through them, until a test gives it another Answer.
+    server::Endpoints Server{server::Database::InMemory, [this] { return Host.Today; }};
     FakeHttp Http;
     GenerousAds Ads;
     /// Replace it before launching to play over another client.

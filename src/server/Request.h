@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+inline constexpr std::size_t MaxNameBytes = 128;
+inline constexpr std::size_t MaxBodyBytes = std::size_t{8} << 20;
+
+namespace Status {
+inline constexpr int Ok = 200;
+inline constexpr int BadRequest = 400;
+inline constexpr int NotFound = 404;
+inline constexpr int WrongMethod = 405;
+inline constexpr int TooLarge = 413;
+inline constexpr int Failed = 500;
+} // namespace Status
+
+/// Ends a request with a status of 4xx.
+struct Refusal : std::runtime_error {
+    Refusal(int code, const std::string& reason) : std::runtime_error(reason), Code(code) {}
+
+    int Code;
+};
+
+/// A request as it arrived, by whatever transport.
+struct Request {
+    std::string Method;
+    /// The path and the query, still encoded.
+    std::string Target;
+    std::string Body;
+
+    std::string_view Path() const;
+
+    // Each of these throws a Refusal when what it asks for is missing, malformed or too large.
+
+    /// The value of the key "name".
+    std::string Name() const;
+    /// For int and std::int64_t.
+    template <typename Integer>
+    Integer Number(std::string_view key) const;
+    const std::string& Upload() const;
+};
+
+struct Response {
+    int Code = Status::Ok;
+    std::string Body;
+};
+
+} // namespace server
