@@ -38,9 +38,12 @@ public:
     /// Rotates the weekly backups, the account as it is now being the newest.
     void BackupSave();
 
-    // The arena's opponents: online/
+    // The arena's opponents: online/ArenaParty.cpp
 
-    void LoadArena();
+    /// Makes ArenaChars the player's own entry. The party must be full.
+    void SaveArena();
+    /// Makes ArenaChars the opponent in the arena file. False, and a blank record, when the file gives none.
+    bool LoadArena();
 
 private:
     /// False when the write failed, which is reported.

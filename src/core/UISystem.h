@@ -101,6 +101,8 @@ public:
     void FinsihCloudDownload();
     void StartCloudUpload();
     void VerifyCloudID(std::string_view NewID);
+    /// How every cloud exchange ends: the wait overlay gives way to a message.
+    void EndCloudWait(std::string_view outcome);
 };
 
 } // namespace ombrekin

@@ -21,6 +21,7 @@ public:
     SceneObject& Find(std::string_view name) const;
     /// Counted from 1, in the order of the files. A miss is handled as by Find.
     SceneObject& operator[](int number) const;
+    const std::vector<SceneObject*>& All() const { return objects_; }
 
 private:
     Scene& scene_;

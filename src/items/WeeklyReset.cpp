@@ -2,6 +2,7 @@
 #include "core/RecordStreams.h"
 #include "core/SaveSystem.h"
 #include "core/UtilSystem.h"
+#include "core/Week.h"
 #include "core/records/GameData100.h"
 #include "items/QuestLists.h"
 #include "items/QuestSystem.h"
@@ -11,12 +12,6 @@
 
 namespace ombrekin {
 namespace {
-
-/// The stamp of the week that a time lies in. It names Friday afternoon, but moves on as soon as Friday begins.
-engine::DateTime WeeklyMark(engine::DateTime serverTime) {
-    using namespace std::chrono;
-    return floor<days>(UtilSystem::GetNextWeekday(serverTime + days{1}, Friday)) + 17h;
-}
 
 bool IsWeekly(int position) {
     return position >= FirstWeeklyQuestSlot && position <= LastWeeklyQuestSlot;

@@ -127,7 +127,8 @@ public:
 
     // Leaderboards: town/Leaderboards.cpp
 
-    void SetReportName(int LeaderPos);
+    /// False, with the name unchanged, when nobody is at that position.
+    bool SetReportName(int LeaderPos);
 
     // The bounty board: town/BountyBoard.cpp
 
