@@ -1,0 +1,181 @@
+#include "core/RecordStreams.h"
+#include "core/SaveSystem.h"
+#include "core/records/ArenaData.h"
+#include "online/NetworkPlayer.h"
+#include "server/HttpServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace ombrekin::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Up to TooLarge the request itself fails. The others arrive well, and hold nothing of use.
+enum class Fault { Refused, Silent, ServerError, CutShort, TooLarge, Garbage, WrongRecord, HalfARecord };
+
+constexpr const char* FaultNames[] = {"Refused",  "Silent",  "ServerError", "CutShort",
+                                      "TooLarge", "Garbage", "WrongRecord", "HalfARecord"};
+constexpr std::size_t ReplyLimit = std::size_t{2} << 20;
+
+class FaultyServer {
+public:
+    explicit FaultyServer(Fault fault) {
+        const auto answer = [this, fault](const httplib::Request& request, httplib::Response& response) {
+            Misbehave(fault, request.path == GameSystem::GetArenaAddress, response);
+        };
+        http_.Get(".*", answer).Put(".*", answer).set_keep_alive_max_count(1);
+        // Nothing ever listens on port 1.
+        Address = "http://127.0.0.1:" + std::to_string(fault == Fault::Refused ? 1 : Listen());
+    }
+
+    ~FaultyServer() {
+        end_.set_value();
+        http_.stop();
+    }
+
+    std::string Address;
+
+private:
+    int Listen() {
+        const int port = http_.bind_to_any_port(server::Loopback);
+        listening_ = std::async(std::launch::async, [this] { return http_.listen_after_bind(); });
+        while (!http_.is_running())
+            std::this_thread::yield();
+        return port;
+    }
+
+    void Misbehave(Fault fault, bool partyWanted, httplib::Response& response) const {
+        const std::string& right = partyWanted ? party_ : account_;
+        switch (fault) {
+        case Fault::Refused:
+        case Fault::Silent: ended_.wait(); break;
+        case Fault::ServerError:
+            response.status = 500;
+            response.body = right;
+            break;
+        case Fault::CutShort:
+            response.set_content_provider(right.size() + 1, "text/plain", [&right](auto sent, auto, auto& sink) {
+                return sent == 0 && sink.write(right.data(), right.size());
+            });
+            break;
+        case Fault::TooLarge: response.body = right + std::string(ReplyLimit, '\0'); break;
+        case Fault::Garbage: response.body = std::string(20'000, '?'); break;
+        case Fault::WrongRecord: response.body = partyWanted ? account_ : party_; break;
+        case Fault::HalfARecord: response.body = right.substr(0, right.size() / 2); break;
+        }
+    }
+
+    static std::string Party() {
+        ArenaData party;
+        party.Enemy[1]->ImageName = "Knight";
+        return WriteArena(party);
+    }
+
+    const std::string account_ = WriteAccount({});
+    const std::string party_ = Party();
+    std::promise<void> end_;
+    std::shared_future<void> ended_ = end_.get_future();
+    httplib::Server http_;
+    std::future<bool> listening_;
+};
+
+/// Sends the requests for one endpoint to a faulty server, and all others to a sound one.
+class Detour final : public engine::Http {
+public:
+    explicit Detour(Fault fault) : faulty_(fault), toFaulty_({fault == Fault::Silent ? 300ms : 20s, ReplyLimit}) {}
+
+    void Send(engine::HttpRequest request, Completion completion) override {
+        const bool diverted = !Endpoint.empty() && request.Url.starts_with(Endpoint);
+        request.Url.insert(0, diverted ? faulty_.Address : sound_.Address());
+        (diverted ? toFaulty_ : toSound_).Send(std::move(request), std::move(completion));
+    }
+
+    void Poll() override {
+        toSound_.Poll();
+        toFaulty_.Poll();
+    }
+
+    std::string_view Endpoint;
+
+private:
+    server::HttpServer sound_{server::Database::InMemory};
+    FaultyServer faulty_;
+    platform::CurlHttp toSound_;
+    platform::CurlHttp toFaulty_;
+};
+
+struct Exchange {
+    std::string_view Endpoint;
+    std::vector<std::string_view> Taps;
+    std::string_view OnFailure;
+    /// Empty where any body will do.
+    std::string_view OnUselessBody;
+};
+
+class BadReplies : public testing::TestWithParam<Fault> {
+protected:
+    void ExpectEachToBeReported(const std::vector<Exchange>& exchanges) {
+        player.Game().SaveSys->SaveGame();
+        const std::string save = player.Files.Read(player.Game().DataPath);
+        for (const Exchange& exchange : exchanges) {
+            const std::string_view message =
+                GetParam() <= Fault::TooLarge ? exchange.OnFailure : exchange.OnUselessBody;
+            if (message.empty())
+                continue;
+            SCOPED_TRACE(exchange.Endpoint);
+            client.Endpoint = exchange.Endpoint;
+            player.TapAll(exchange.Taps);
+            const int ticks = player.Await("BasicDialog");
+            EXPECT_GT(ticks, GetParam() == Fault::Silent ? 5 : 0) << "the game stood still for the reply";
+            EXPECT_FALSE(player.Sees("CloudBlock"));
+            EXPECT_EQ(player.ReadMessage(), message);
+            EXPECT_TRUE(player.Files.Read(player.Game().DataPath) == save);
+        }
+    }
+
+    Detour client{GetParam()};
+    NetworkPlayer player{client, "", "Rook"};
+};
+
+TEST_P(BadReplies, StartNoMatchAndOpenNoLeaderboard) {
+    constexpr std::string_view noArena = "Could Not Connect to Arena Server";
+    constexpr std::string_view noLeaders = "Could not Connect to Server to View Leaderboards";
+    player.Tap("ToHall");
+    ExpectEachToBeReported({{GameSystem::GetLeaderAddress, {"Leaderboards"}, noLeaders},
+                            {GameSystem::LeaderTimeAddress, {"Leaderboards"}, noLeaders}});
+    player.TapAll({"AdvancedScreen/Back", "ToArena"});
+    ExpectEachToBeReported({{GameSystem::SendArenaAddress, {"Fight"}, noArena},
+                            {GameSystem::GetArenaAddress, {"Fight"}, noArena, noArena}});
+    EXPECT_FALSE(player.Account().InArena);
+}
+
+TEST_P(BadReplies, EndTheCloudWaitAndLeaveTheSave) {
+    constexpr std::string_view noTime = "Cannot Connect to the Server";
+    constexpr std::string_view noServer = "Could not Connect to Server";
+    constexpr std::string_view noCloud = "Could Not Connect to Cloud Server";
+    constexpr std::string_view noData = "Could Not Find Cloud Data for Your Account/ID";
+    player.TapAll({"Town/OpenSettings", "OpenCloud"});
+    ExpectEachToBeReported({{GameSystem::NewCloudIDAddress, {"Upload", "Yes"}, noServer, noServer}});
+
+    player.Account().CloudID = 42;
+    ExpectEachToBeReported({{GameSystem::CloudUploadAddress, {"Upload", "Yes"}, noCloud},
+                            {GameSystem::TimeAddress, {"Download", "Yes"}, noTime, noTime},
+                            {GameSystem::CloudDownloadAddress, {"Download", "Yes"}, noCloud, noData}});
+
+    player.Tap("OpenChangeID");
+    player.Type("7");
+    ExpectEachToBeReported({{GameSystem::VerifyCloudIDAddress, {"Send"}, noServer}});
+    EXPECT_EQ(player.Account().CloudID, 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadReplies,
+                         testing::Values(Fault::Refused, Fault::Silent, Fault::ServerError, Fault::CutShort,
+                                         Fault::TooLarge, Fault::Garbage, Fault::WrongRecord, Fault::HalfARecord),
+                         [](const auto& info) { return FaultNames[static_cast<int>(info.param)]; });
+
+} // namespace
+} // namespace ombrekin::test
