@@ -17,6 +17,7 @@ void DrawRow(const GameSystem& game, int row, bool open) {
     const QuestData& bounty = *game.AccountData->Bounties[row];
     part("Info").SetText(open ? fmt::format("{} ({}/{})", bounty.Description, bounty.Progress, bounty.FinalProgress)
                               : "");
+    part("Info").Parent()->SetActive(open);
     part("Reward").SetText(bounty.Reward + " Gold");
     part("Reward").SetActive(open);
     part("Complete").SetActive(open && bounty.Complete);
