@@ -106,8 +106,7 @@ void CloseInventory(GameSystem& game) {
 }
 
 void TakeExit(GameSystem& game) {
-    const ExitData exit = *game.CurrentArea->Area[ExitTile]->ExitInfo;
-    game.AreaSys->LeaveArea(exit.ToMap, exit.Direction);
+    game.AreaSys->TakeExit(ExitTile);
 }
 
 void OpenCharacter(GameSystem& game) {

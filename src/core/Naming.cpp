@@ -38,7 +38,9 @@ void ContinueTutorialWith(GameSystem& game, const std::string& name) {
 
 void StoryAreaData::ShowHeroName(int HeroNum, bool FirstHero, bool MissingName) {
     NamingHero = HeroNum;
-    const CharacterData& hero = *GameState->AccountData->Hero[HeroNum];
+    CharacterData& hero = *GameState->AccountData->Hero[HeroNum];
+    // A recruit comes named after its class. Without that name it is asked for again after a restart.
+    hero.Name.clear();
     const UtilSystem& util = *GameState->UtilSys;
     util.GetDialogObjByName("NameTitle").SetText(NamingTitle(hero.ImageName, FirstHero, MissingName));
     util.ShowPortrait(util.GetDialogObjByName("NamePortrait"), hero);

@@ -4,6 +4,7 @@
 #include "core/UtilSystem.h"
 #include "core/records/GameData100.h"
 #include "items/QuestSystem.h"
+#include "world/Zones.h"
 
 namespace ombrekin {
 namespace {
@@ -27,7 +28,6 @@ constexpr Beat Beats[] = {
 };
 
 constexpr int ClosingStoryPage = 6;
-constexpr int TutorialZone = 1;
 
 void Play(StoryAreaData& book, const Beat& beat) {
     const bool endsStage = beat.What == Shows::TutorialPage && beat.Number > beat.Stage;

@@ -1,0 +1,178 @@
+#include "core/Party.h"
+#include "core/UtilSystem.h"
+#include "core/records/AllCharData.h"
+#include "engine/Input.h"
+#include "engine/Text.h"
+#include "items/QuestSystem.h"
+#include "support/Newcomer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace ombrekin::test {
+namespace {
+
+using engine::SceneObject;
+
+struct Beat {
+    std::string_view Prompt;
+    /// What the hint of a forced step names.
+    std::string_view Control{};
+};
+
+constexpr Beat Script[] = {
+    {"story-1"},
+    {"story-2"},
+    {"story-3"},
+    {"name-1"},
+    {"story-4"},
+    {"tip-1"},
+    {"step-1", "Area24"},
+    {"tip-2"},
+    {"step-2", "Area38"},
+    {"step-3", "Area33"},
+    {"step-4", "DropReward/Close"},
+    {"step-5", "InventoryButton"},
+    {"step-6", "Inventory/Slot1"},
+    {"step-7", "Inventory/EquipButton"},
+    {"step-8", "Inventory/Close"},
+    {"step-9", "Area24"},
+    {"tip-3"},
+    {"step-10", "SkillsButton"},
+    {"step-11", "CharacterScreen/Skill1"},
+    {"step-12", "SelectSkill/SelectSkill1"},
+    {"step-13", "SelectSkill/ChooseSkill"},
+    {"step-14", "CharacterScreen/Back"},
+    {"step-15", "Area21"},
+    {"step-16", "SpecialButton"},
+    {"step-17", "Area27"},
+    {"tip-4"},
+    {"step-18", "PortalButton"},
+    {"step-19", "TeleportCheck/Yes"},
+    {"story-5"},
+    {"step-20", "Town/ToTavern"},
+    {"tip-5"},
+    {"step-21", "Tavern/Recruit"},
+    {"step-22", "RecruitCheck/Yes"},
+    {"name-2"},
+    {"step-23", "Tavern/ChangeParty"},
+    {"step-24", "PartyScreen/Char1Join"},
+    {"step-25", "PartyScreen/Back"},
+    {"step-26", "Tavern/Back"},
+    {"step-27", "Town/LeaveTown"},
+    {"tip-6"},
+    {"reward"},
+    {"story-6"},
+};
+
+bool Overlap(const SceneObject& one, const SceneObject& other) {
+    const engine::Vec2 apart = one.WorldPosition() - other.WorldPosition();
+    const engine::Vec2 reach = (one.Size + other.Size) * 0.5F;
+    return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+}
+
+void ExpectPointerOn(Newcomer& player, std::string_view path) {
+    SceneObject& control = player.Find(path);
+    const engine::Vec2 fingertip = player.Find("Fingertip").WorldPosition();
+    if (player.Sees("ForceMessage")) {
+        EXPECT_FALSE(Overlap(player.Find("ForceMessage"), control)) << "the hint hides " << path;
+    }
+
+    SceneObject& cover = player.Find("ForceScreen");
+    cover.Hide();
+    const SceneObject* touched = engine::HitTest(player.Game().Scene, fingertip);
+    EXPECT_TRUE(touched == &control) << "the fingertip is on " << (touched ? touched->Name : "nothing");
+    EXPECT_TRUE(player.CanTap(control)) << path;
+    cover.Show();
+}
+
+void ExpectEnemyOn(Newcomer& player, int tile) {
+    EXPECT_EQ(player.Game().UtilSys->ContentOf(tile), TileContent::Enemy);
+}
+
+/// Each hint takes for granted that the steps before it have worked.
+void ExpectHintToBeTrue(Newcomer& player, std::string_view prompt) {
+    const CharacterData& pupil = *player.Account().Hero[1];
+    if (prompt == "step-3") {
+        ExpectEnemyOn(player, 33);
+    } else if (prompt == "step-17") {
+        ExpectEnemyOn(player, 27);
+    } else if (prompt == "step-4") {
+        EXPECT_FALSE(player.Game().UtilSys->EnemiesLeft());
+    } else if (prompt == "step-18") {
+        EXPECT_EQ(player.Game().CurrentChars->Enemy[1]->CurHP, 0);
+    } else if (prompt == "step-8") {
+        EXPECT_EQ(pupil.EquippedItems[WeaponSlot]->ItemName, "Hatchet");
+    } else if (prompt == "step-12") {
+        EXPECT_EQ(player.Text("SelectSkill1"), "Bash");
+    } else if (prompt == "step-21") {
+        EXPECT_EQ(player.Text("GoldValueMain"), "500");
+    }
+}
+
+void ExpectReadyForTheCampaign(Newcomer& player) {
+    EXPECT_EQ(player.Prompt(), "");
+    EXPECT_TRUE(player.Game().QuestSys->GetQuestCompleted("Tutorial"));
+    EXPECT_EQ(player.Account().AccountName, "Osric");
+    const auto party = PartyOf(player.Account());
+    ASSERT_EQ(party.size(), 2U);
+    EXPECT_EQ(party[0]->SkillInSlot(ActiveSkillSlot), "Bash");
+    EXPECT_EQ(party[1]->Name, "Brenna");
+    EXPECT_NE(party[1]->ImageName, "Barbarian");
+    EXPECT_TRUE(player.CanTap("Area24"));
+    player.CheckBoard();
+}
+
+/// The parameter is the seed. On even seeds the player drums on the screen, and on odd ones dawdles.
+class TutorialJourney : public testing::TestWithParam<int> {};
+
+TEST_P(TutorialJourney, LeadsFromAnEmptyFolderToTheReward) {
+    const bool hasty = GetParam() % 2 == 0;
+    Newcomer player(GetParam());
+    player.Launch();
+
+    for (int number = 1; const Beat& beat : Script) {
+        SCOPED_TRACE(beat.Prompt);
+        player.WaitUntil([&] {
+            const bool asked = !player.Prompt().empty();
+            if (hasty && !asked)
+                player.TapAt({});
+            return asked;
+        });
+        if (!hasty)
+            player.Wait(20);
+
+        ASSERT_EQ(player.Prompt(), beat.Prompt);
+        if (GetParam() == 1)
+            player.Snap(engine::Numbered("tutorial-", number++) + "-" + player.Prompt());
+        if (!beat.Control.empty())
+            ExpectPointerOn(player, beat.Control);
+        ExpectHintToBeTrue(player, beat.Prompt);
+        player.Answer();
+    }
+    ExpectReadyForTheCampaign(player);
+
+    player.Launch();
+    ExpectReadyForTheCampaign(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialJourney, testing::Range(0, 40));
+
+TEST(Tutorial, BeginsAgainAfterARestartUntilItsRewardIsClaimed) {
+    Newcomer player;
+    for (const std::string_view reached : {"name-1", "step-3", "step-26", "reward"}) {
+        player.Launch();
+        ASSERT_EQ(player.Prompt(), "story-1");
+        EXPECT_NE(player.Account().AccountName, "Osric");
+        player.PlayUpTo(reached);
+    }
+    player.Answer();
+    player.Launch();
+    ExpectReadyForTheCampaign(player);
+}
+
+} // namespace
+} // namespace ombrekin::test
