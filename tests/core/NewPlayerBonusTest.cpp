@@ -23,7 +23,7 @@ protected:
     bool Claim() { return player.Game().StoryAreaInfo->CheckNewBonus(); }
 
     auto Carried(std::string_view item) {
-        return std::ranges::count(player.Account().Items, item, &ItemData::ItemName);
+        return std::ranges::count(player.Account().Items, item, &ItemData::ItemType);
     }
 
     Player player;

@@ -19,14 +19,31 @@ constexpr float LongestActivation = 20;
 constexpr std::array<std::string_view, 8> PopUps{"BasicDialog", "FullInv",  "LastNewBonus", "DropReward",
                                                  "SecretShop",  "Tutorial", "Story",        "LowerDif"};
 
-/// The tile of the first step from `area` toward the main exit; 0 when there is no way but back.
-int FindWay(const GameData100& account, int area, std::set<int>& seen) {
-    seen.insert(area);
-    for (int tile = 1; tile <= board::LastTile; ++tile) {
-        const int target = account.Zone[area]->Area[tile]->ExitInfo->ToMap;
-        if (target > ExitTarget::Town ||
-            (ExitTarget::IsArea(target) && !seen.contains(target) && FindWay(account, target, seen) != 0))
-            return tile;
+bool IsDestination(int destination, int area, int target) {
+    if (destination == ExitTarget::None)
+        return target > ExitTarget::Town;
+    // The way in, which lies in the first area, also leads to town.
+    return target == destination && (target != ExitTarget::Town || area != 1);
+}
+
+/// The exit tile that starts the shortest way from the current area to the destination; 0 when there is none.
+int FindWay(const GameData100& account, int destination) {
+    struct Lead {
+        int Area;
+        int FirstTile;
+    };
+    std::vector<Lead> leads{{account.CurrentAreaNumber, 0}};
+    std::set<int> seen{account.CurrentAreaNumber};
+    for (std::size_t next = 0; next < leads.size(); ++next) {
+        const Lead lead = leads[next];
+        for (int tile = 1; tile <= board::LastTile; ++tile) {
+            const int target = account.Zone[lead.Area]->Area[tile]->ExitInfo->ToMap;
+            const int firstTile = lead.FirstTile != 0 ? lead.FirstTile : tile;
+            if (IsDestination(destination, lead.Area, target))
+                return firstTile;
+            if (ExitTarget::IsArea(target) && seen.insert(target).second)
+                leads.push_back({target, firstTile});
+        }
     }
     return 0;
 }
@@ -97,8 +114,7 @@ void Adventurer::DismissPopUps() {
 }
 
 int Adventurer::WayOn() {
-    std::set<int> seen;
-    return FindWay(Account(), Account().CurrentAreaNumber, seen);
+    return FindWay(Account(), Destination);
 }
 
 void Adventurer::PlayActivation() {

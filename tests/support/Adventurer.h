@@ -16,11 +16,14 @@ public:
     void CheckBoard();
     /// Closes every notice and page that is open.
     void DismissPopUps();
-    /// The exit of this area that leads toward the zone's main exit.
+    /// The exit of this area that leads toward the destination.
     int WayOn();
 
     /// Plays one activation: it taps for a hero unless the auto battle is on, and otherwise watches.
     void PlayActivation();
+
+    /// The exit target to make for, when it is not the zone's main exit.
+    int Destination = ExitTarget::None;
 
 private:
     int ChooseTile();
