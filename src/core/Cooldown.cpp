@@ -26,7 +26,7 @@ std::optional<std::chrono::seconds> UtilSystem::WaitLeft(std::string_view stored
 }
 
 std::string UtilSystem::MustWaitText(std::chrono::seconds left, std::string_view deed) {
-    const std::chrono::hh_mm_ss time{left};
+    const std::chrono::hh_mm_ss time{left % std::chrono::days{1}};
     return fmt::format("You Must Wait {} Hours {} Minutes Before {}", time.hours().count(), time.minutes().count(),
                        deed);
 }

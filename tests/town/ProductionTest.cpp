@@ -37,7 +37,10 @@ TEST_F(Production, EachBuildingYieldsOnceIn22HoursWithABonusFromTheBest) {
 
     player.Launch();
     player.Tap("ToMill");
-    player.Host.Today += 90min;
+    // With the server's clock gone back, whole days of the wait are left out.
+    player.Host.Today -= 5h;
+    EXPECT_EQ(Collect("Mill"), "You Must Wait 3 Hours 0 Minutes Before Collecting the Mill again");
+    player.Host.Today += 5h + 90min;
     EXPECT_EQ(Collect("Mill"), "You Must Wait 20 Hours 30 Minutes Before Collecting the Mill again");
     player.Host.Today += 20h + 30min;
     EXPECT_EQ(Collect("Mill"), "You Must Wait 0 Hours 0 Minutes Before Collecting the Mill again");
