@@ -41,6 +41,7 @@ std::string ExplainCurrent(const CharacterData& hero, int slot) {
 
 void DrawCandidates(const GameSystem& game, const std::vector<std::string>& candidates, int page,
                     const std::string& pick) {
+    game.CharScrObj.Find("NoCandidates").SetActive(candidates.empty());
     game.CharScrObj.Find("SkillUp").SetInteractable(page > 1);
     game.CharScrObj.Find("SkillDown").SetInteractable(std::ssize(candidates) > page * CandidatesPerPage);
     for (int row = 1; row <= CandidatesPerPage; ++row) {

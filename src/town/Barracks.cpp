@@ -25,11 +25,6 @@ constexpr int RowsPerPage = 5;
 /// The screen's rows are numbered through: first the party's, then the barracks'.
 constexpr int FirstBarracksRow = PartySlots + 1;
 constexpr std::array<std::string_view, 5> ActNumerals{"I", "II", "III", "IV", "V"};
-constexpr std::string_view LeaderNeeded = "You Must Select a Party Leader";
-
-bool HasLeader(const GameData100& account) {
-    return account.PartyIndex[LeaderSlot] != 0;
-}
 
 /// One row of the party screen.
 class HeroRow {
@@ -74,7 +69,9 @@ void ShowParty(const GameSystem& game) {
     const GameData100& account = *game.AccountData;
     for (int slot = 1; slot <= PartySlots; ++slot) {
         const HeroRow row(game, "Party", slot);
-        if (slot > account.MaxParty)
+        const bool locked = slot > account.MaxParty;
+        game.PartyObj.Find(engine::Numbered("PartyLock", slot)).SetActive(locked);
+        if (locked)
             row.ShowWords("You must Level Up", "the Tavern to increase", "Party slots");
         else
             row.ShowHero(account.PartyIndex[slot], true);
@@ -139,6 +136,10 @@ void ClosePartyScreen(const GameSystem& game) {
 }
 
 } // namespace
+
+bool HasLeader(const GameData100& account) {
+    return account.PartyIndex[LeaderSlot] != 0;
+}
 
 std::vector<int> NamedHeroes(const GameData100& account) {
     std::vector<int> named;

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "items/QuestSystem.h"
 #include "rules/Table.h"
+#include "town/Barracks.h"
 #include "town/TownBehaviour.h"
 #include "town/TownSystem.h"
 #include "world/Campaign.h"
@@ -58,9 +59,8 @@ void ShowNextLesson(GameSystem& game) {
 
 void IntroduceLevel(GameSystem& game, std::string_view levelName) {
     const StoryBeat* beat = FindByName(StoryBeats, levelName);
-    if (beat != nullptr && game.QuestSys->GetQuestProgress("Story") < beat->Page) {
+    if (beat && game.QuestSys->GetQuestProgress("Story") < beat->Page)
         game.StoryAreaInfo->ShowStory(beat->Page, false);
-    }
     if (IsAmong(levelName, ActFinales)) {
         game.UtilSys->ShowMessage("After defeating the Boss you will clear this Act. Your Heroes can only party with "
                                   "Heros in the same Act. Think Carefully who you take with you.");
@@ -72,14 +72,13 @@ void IntroduceLevel(GameSystem& game, std::string_view levelName) {
 void TownSystem::LoadWorld() {
     const UtilSystem& util = *GameState->UtilSys;
     const GameData100& account = *GameState->AccountData;
-    const int leaderIndex = account.PartyIndex[LeaderSlot];
-    if (leaderIndex == 0) {
-        util.ShowMessage("You Must Select a Party Leader");
+    if (!HasLeader(account)) {
+        util.ShowMessage(LeaderNeeded);
         return;
     }
     GameState->StoryAreaInfo->SetWorld();
 
-    CharacterData& leader = *account.Hero[leaderIndex];
+    CharacterData& leader = *account.Hero[account.PartyIndex[LeaderSlot]];
     leader.Progress = std::max(leader.Progress, Worlds.front().Zone(1));
     const int world = account.WorldNumber;
     for (int place = 1; place <= MaxWorldZones; ++place) {
@@ -110,12 +109,10 @@ void TownSystem::NextWorld(bool Forward) {
 
 void TownSystem::LaunchZone(std::string_view LevelName, bool Override) {
     const int zone = ZoneNumberOf(LevelName);
-    if (!CanLaunch(zone)) {
+    if (!CanLaunch(zone))
         return;
-    }
-    for (const Ref<CharacterData>& hero : GameState->UtilSys->Fighters("Hero")) {
+    for (const Ref<CharacterData>& hero : GameState->UtilSys->Fighters("Hero"))
         GameState->StoryAreaInfo->UpdateStats(*hero);
-    }
     ShowNextLesson(*GameState);
 
     if (zone == SkyCityZone && !Override) {

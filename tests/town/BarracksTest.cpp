@@ -1,3 +1,4 @@
+#include "core/SaveSystem.h"
 #include "core/UtilSystem.h"
 #include "engine/Text.h"
 #include "support/Reserves.h"
@@ -76,6 +77,18 @@ TEST(Barracks, PagesThroughTheNamedHeroesOutsideTheParty) {
     EXPECT_EQ(player.Text("Party2Name"), "Scout14");
     player.Tap("BarracksUp");
     EXPECT_EQ(player.Text("Char1Name"), "Scout8");
+}
+
+TEST(Barracks, AGameSavedWhileThePartyWasEmptyResumesWithALeader) {
+    Player player;
+    player.LaunchInTown();
+    OpenFromTavern(player, "Tavern/ChangeParty");
+    player.Tap("Party1Join");
+    player.Game().SaveSys->SaveGame();
+
+    player.Launch();
+    player.Tap("LeaveTown");
+    EXPECT_TRUE(player.CanTap("World/Level1"));
 }
 
 TEST(Disbanding, DeletesTheHeroAndNobodyElse) {
