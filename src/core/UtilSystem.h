@@ -260,6 +260,9 @@ public:
     std::string GetBuildingCost(std::string_view BuildingName, bool NextLevel, int MaterailsType) const;
     std::string GetBuildingDesc(std::string_view BuildingName, bool NextLevel) const;
     int GetExpertise(std::string_view BuildingName) const;
+
+    // The purse: town/Purse.cpp
+
     bool HaveCurrency(int Value, std::string_view Currency) const;
     static std::string ConvertCurrencyToString(int Currency);
 

@@ -1,34 +1,13 @@
 #include "items/Bags.h"
 
 #include "core/GameSystem.h"
-#include "core/records/Currency.h"
 #include "core/records/ItemData.h"
-#include "rules/Table.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <utility>
 
 namespace ombrekin {
-namespace {
-
-struct NamedCurrency {
-    std::string_view Name;
-    int Currency::*Amount;
-};
-
-constexpr auto Currencies = std::to_array<NamedCurrency>({
-    {"Gold", &Currency::Gold},
-    {"Wood", &Currency::Wood},
-    {"Stone", &Currency::Stone},
-    {"Iron", &Currency::Iron},
-    {"Sand", &Currency::Sand},
-    {"GemDust", &Currency::GemDust},
-    {"Barber", &Currency::Barber},
-});
-
-} // namespace
 
 int BagIndex(int bag, int slot) {
     return (bag - 1) * GameSystem::ItemsPerBag + slot;
@@ -63,11 +42,6 @@ Ref<ItemData> TakeOut(ItemSlots& items, int index) {
 void Pack(ItemSlots& items) {
     const auto freed = std::remove_if(items.begin() + 1, items.end(), std::mem_fn(&ItemData::IsBlank));
     std::generate(freed, items.end(), Fresh<ItemData>);
-}
-
-int* FindCurrency(Currency& purse, std::string_view name) {
-    const NamedCurrency* currency = FindByName(Currencies, name);
-    return currency ? &(purse.*currency->Amount) : nullptr;
 }
 
 } // namespace ombrekin

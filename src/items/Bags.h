@@ -2,12 +2,10 @@
 
 #include "core/records/Ref.h"
 
-#include <string_view>
 #include <vector>
 
 namespace ombrekin {
 
-struct Currency;
 struct ItemData;
 
 /// The inventory or the bank: slots from 1, the used ones first.
@@ -27,8 +25,5 @@ bool Stow(ItemSlots& items, Ref<ItemData> item);
 Ref<ItemData> TakeOut(ItemSlots& items, int index);
 /// Closes the gaps, keeping the order.
 void Pack(ItemSlots& items);
-
-/// The amount held of "Gold", "Wood", "Stone", "Iron", "Sand", "GemDust" or "Barber"; null for any other name.
-int* FindCurrency(Currency& purse, std::string_view name);
 
 } // namespace ombrekin

@@ -17,7 +17,7 @@
 namespace ombrekin {
 namespace {
 
-constexpr engine::Color32 ChoosingColor{0, 170, 0, 255};
+constexpr engine::Color32 PickingColor{0, 170, 0, 255};
 
 struct StatLine {
     std::string_view Label;
@@ -103,16 +103,17 @@ void UISystem::UpdateCharacterScreen() {
 
     engine::SceneObject& display = screen.Find("DisplaySkills");
     display.SetInteractable(!viewOnly && CanChooseShownSkills(character));
-    display.SetColor(Show != 0 ? ChoosingColor : GameSystem::OrigColor);
-    screen.Find("DisplayHint").SetActive(Show != 0);
-    if (Show != 0)
+    const bool picking = Show != PickingNone;
+    display.SetColor(picking ? PickingColor : GameSystem::OrigColor);
+    screen.Find("DisplayHint").SetActive(picking);
+    if (picking)
         screen.Find("Skill1").SetInteractable(false);
 }
 
 void CharScreenBehaviour::CharacterScreen() {
     if (GameState->BlockMovement)
         return Refuse();
-    GameState->UISys->Show = 0;
+    GameState->UISys->Show = PickingNone;
     GameState->UISys->UpdateCharacterScreen();
     GameState->CharScrObj.Find("CharacterScreen").Show();
     GameState->TownObj.Find("CharacterZoom").Hide();

@@ -1,8 +1,8 @@
 #include "core/GameSystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/GameData100.h"
-#include "engine/Saturate.h"
 #include "items/Bags.h"
+#include "items/Currencies.h"
 #include "items/ItemSystem.h"
 
 namespace ombrekin {
@@ -41,8 +41,7 @@ void ItemSystem::ShuffleInventory(bool Bank) {
 }
 
 void ItemSystem::AddCurrency(std::string_view CurrencyName, int Amount) {
-    if (int* held = FindCurrency(*GameState->AccountData->Currencies, CurrencyName))
-        *held = engine::SatAdd(*held, Amount);
+    Credit(*GameState->AccountData->Currencies, CurrencyName, Amount);
 }
 
 void UtilSystem::RemoveItem(std::vector<Ref<ItemData>>& IndicesArray, int RemoveAt) {

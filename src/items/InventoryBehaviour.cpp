@@ -7,7 +7,7 @@
 #include "core/records/AllCharData.h"
 #include "core/records/GameData100.h"
 #include "engine/Text.h"
-#include "items/Bags.h"
+#include "items/Currencies.h"
 #include "items/InventoryScreen.h"
 #include "town/TownSystem.h"
 
@@ -98,7 +98,7 @@ void InventoryBehaviour::CancelTrash() {
 
 void InventoryBehaviour::OpenCurrency() {
     for (const std::string name : {"Gold", "Iron", "Wood", "Stone", "Sand"}) {
-        const int held = *FindCurrency(*GameState->AccountData->Currencies, name);
+        const int held = AmountHeld(*GameState->AccountData->Currencies, name);
         GameState->InventoryObj.Find(name + "Value").SetText(std::to_string(held));
     }
     GameState->InventoryObj.Find("Currencies").Show();

@@ -17,6 +17,11 @@ inline constexpr std::string_view DualWield = "Dual Wield";
 inline constexpr int StrongChoice = SkillSlots + 1;
 inline constexpr int WeakChoice = SkillSlots + 2;
 
+// The values of UISystem::Show: which of the side panel's two skills the next tap on a slot picks.
+inline constexpr int PickingNone = 0;
+inline constexpr int PickingFirst = 1;
+inline constexpr int PickingSecond = 2;
+
 SkillCategory CategoryOfSlot(int slot);
 /// Filled skill slots from `firstSlot` on.
 int FilledSkillSlots(const CharacterData& hero, int firstSlot);

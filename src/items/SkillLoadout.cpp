@@ -13,11 +13,6 @@ namespace {
 
 constexpr int SlotsForSkillsQuest = 3;
 
-// The values of UISystem::Show: which of the side panel's two skills the next tap on a slot picks.
-constexpr int PickingNone = 0;
-constexpr int PickingFirst = 1;
-constexpr int PickingSecond = 2;
-
 void ApplyLoadout(GameSystem& game, CharacterData& hero) {
     game.UtilSys->UpdateSelectedChar();
     game.PathSys->RefreshMovementTiles();
@@ -78,8 +73,12 @@ void UISystem::CheckDualCombine(std::string_view SkillName) {
 
 void UISystem::ResetShowSkill(CharacterData& Character) {
     Character.ShowSkill1 = Character.ShowSkill2 = 0;
-    for (int slot = FirstLegendarySlot; slot <= SkillSlots && Character.ShowSkill2 == 0; ++slot)
-        (Character.ShowSkill1 == 0 ? Character.ShowSkill1 : Character.ShowSkill2) = Character.EquippedSkills[slot];
+    for (int slot = FirstLegendarySlot; slot <= SkillSlots; ++slot) {
+        if (Character.ShowSkill1 == 0)
+            Character.ShowSkill1 = Character.EquippedSkills[slot];
+        else if (Character.ShowSkill2 == 0)
+            Character.ShowSkill2 = Character.EquippedSkills[slot];
+    }
 }
 
 void UISystem::ShowSkills() {

@@ -5,6 +5,7 @@
 #include "core/records/GameData100.h"
 #include "engine/Text.h"
 #include "items/ItemSystem.h"
+#include "items/Items.h"
 #include "items/QuestSystem.h"
 #include "rules/Table.h"
 #include "town/Barracks.h"
@@ -144,7 +145,7 @@ void TownSystem::Sacrifice() {
     const std::string scroll = fmt::format("Scroll of {} {}", gift.Kind, gift.Value);
     game.StoryAreaInfo->InitializeDropData();
     game.UtilSys->ShowReward(fmt::format("You Sacrificed {} for", hero->Name), scroll,
-                             game.UtilSys->GetItemSpriteByName("Scroll"));
+                             game.UtilSys->GetItemSpriteByName(ScrollItem));
 
     hero = Fresh<CharacterData>();
     game.ItemSys->GiveItem(scroll);

@@ -66,16 +66,14 @@ const BuildingPlan* FindPlan(std::string_view building) {
 }
 
 std::optional<int> LevelUpCost(const BuildingPlan& plan, int level) {
-    if (level < 0 || level >= plan.TopLevel()) {
+    if (level < 0 || level >= plan.TopLevel())
         return std::nullopt;
-    }
     return plan.Costs[level] / plan.Discount;
 }
 
 std::string_view BonusText(const BuildingPlan& plan, int level) {
-    if (level == plan.TopLevel() + 1) {
+    if (level == plan.TopLevel() + 1)
         return "Max Level Achieved";
-    }
     return level >= 1 && level <= plan.TopLevel() ? plan.Bonuses[level - 1] : "";
 }
 
@@ -85,11 +83,9 @@ int ExpertiseAt(int level) {
 }
 
 void ApplyTavernUnlocks(GameData100& account) {
-    for (const TavernUnlock& unlock : TavernUnlocks) {
-        if (account.BuildingLevels[Building::Tavern] == unlock.Level) {
+    for (const TavernUnlock& unlock : TavernUnlocks)
+        if (account.BuildingLevels[Building::Tavern] == unlock.Level)
             account.*unlock.Limit = unlock.Value;
-        }
-    }
 }
 
 } // namespace ombrekin

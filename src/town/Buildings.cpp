@@ -3,6 +3,7 @@
 #include "core/UtilSystem.h"
 #include "engine/Saturate.h"
 #include "engine/Text.h"
+#include "items/Currencies.h"
 #include "items/ItemSystem.h"
 #include "items/QuestSystem.h"
 #include "rules/Table.h"
@@ -54,56 +55,51 @@ struct Upgrade {
 Upgrade UpgradeOf(const UtilSystem& util, std::string_view building) {
     const BuildingPlan* plan = FindPlan(building);
     const int level = util.GetBuildingLevel(building);
-    return {plan, level, plan != nullptr ? LevelUpCost(*plan, level) : std::nullopt};
+    return {plan, level, plan ? LevelUpCost(*plan, level) : std::nullopt};
 }
 
 } // namespace
 
 void TownSystem::OpenBuilding(std::string_view BuildingName) {
     const Door* door = FindByName(Doors, BuildingName);
-    const std::string_view panelName = door != nullptr ? door->Panel : BuildingName;
-    if (door != nullptr && door->Prepare != nullptr) {
+    const std::string_view panelName = door ? door->Panel : BuildingName;
+    if (door && door->Prepare)
         door->Prepare(*this);
-    }
     engine::SceneObject& panel = GameState->UtilSys->GetTownObjByName(panelName);
     panel.Show();
 
-    if (Disband) {
+    if (Disband)
         CheckDisband();
-    }
-    if ((panelName == "SacrificeScreen" || panelName == "Barber") && Barracks.empty()) {
+    if ((panelName == "SacrificeScreen" || panelName == "Barber") && Barracks.empty())
         panel.Hide();
-    } else if (panelName == "Production") {
+    else if (panelName == "Production")
         UpdateProdUI();
-    } else if (panelName == "PartyScreen") {
+    else if (panelName == "PartyScreen")
         UpdatePartyScreenUI(true);
-    }
 }
 
 void TownSystem::UpdateLevelUpUI(std::string_view BuildingName) {
     const UtilSystem& util = *GameState->UtilSys;
     const auto [plan, level, cost] = UpgradeOf(util, BuildingName);
-    if (plan == nullptr) {
+    if (!plan)
         return;
-    }
     const auto part = [&](std::string_view suffix) -> engine::SceneObject& {
         return util.GetTownObjByName(fmt::format("{}{}", BuildingName, suffix));
     };
 
-    bool affordable = cost.has_value();
+    bool affordable = true;
     for (int number = 1; number <= std::ssize(plan->Materials); ++number) {
+        const std::string_view material = plan->Materials[number - 1];
+        const bool held = cost && util.HaveCurrency(*cost, material);
+        affordable = affordable && held;
+
         engine::SceneObject& price = part(engine::Numbered("NextCost", number));
-        engine::SceneObject& icon = part(engine::Numbered("NextIcon", number));
         price.SetText(cost ? std::to_string(*cost) : NoCost);
         price.SetActive(cost || number == 1);
+        price.SetColor(PriceColor(held));
+        engine::SceneObject& icon = part(engine::Numbered("NextIcon", number));
         icon.SetActive(cost.has_value());
-        if (cost) {
-            const std::string_view material = plan->Materials[number - 1];
-            const bool held = util.HaveCurrency(*cost, material);
-            affordable = affordable && held;
-            price.SetColor(PriceColor(held));
-            icon.SetSprite(util.GetItemSpriteByName(material));
-        }
+        icon.SetSprite(util.GetItemSpriteByName(material));
     }
     part("LevelUp").SetInteractable(affordable);
     part("Level").SetText(std::to_string(level));
@@ -117,9 +113,8 @@ void TownSystem::UpdateLevelUpUI(std::string_view BuildingName) {
 void TownSystem::LevelUpCheck(std::string_view BuildingName) {
     const UtilSystem& util = *GameState->UtilSys;
     const Upgrade upgrade = UpgradeOf(util, BuildingName);
-    if (!upgrade.Cost) {
+    if (!upgrade.Cost)
         return;
-    }
     BuildingToLevel = BuildingName;
     const auto [first, second] = upgrade.Plan->Materials;
     const Currency& purse = *GameState->AccountData->Currencies;
@@ -135,12 +130,10 @@ void TownSystem::LevelUpBuilding() {
     UtilSystem& util = *GameState->UtilSys;
     util.GetTownObjByName("LevelUpCheck").Hide();
     const Upgrade upgrade = UpgradeOf(util, BuildingToLevel);
-    if (!upgrade.Cost) {
+    if (!upgrade.Cost)
         return;
-    }
-    for (const std::string_view material : upgrade.Plan->Materials) {
+    for (const std::string_view material : upgrade.Plan->Materials)
         GameState->ItemSys->AddCurrency(material, -*upgrade.Cost);
-    }
     util.LevelUpBuilding(BuildingToLevel);
     OpenBuilding(BuildingToLevel);
     util.ShowMessage(fmt::format("You have Leveled up Your {} to Level {}", BuildingToLevel, upgrade.Level + 1));
@@ -150,34 +143,29 @@ void TownSystem::LevelUpBuilding() {
 
 void UtilSystem::LevelUpBuilding(std::string_view BuildingName) {
     const std::optional<int> building = BuildingIndex(BuildingName);
-    if (!building) {
+    if (!building)
         return;
-    }
     GameData100& account = *GameState->AccountData;
     account.BuildingLevels[*building] = engine::SatAdd(account.BuildingLevels[*building], 1);
-    if (*building == Building::Tavern) {
+    if (*building == Building::Tavern)
         ApplyTavernUnlocks(account);
-    }
 }
 
 std::string UtilSystem::GetBuildingCost(std::string_view BuildingName, bool NextLevel, int MaterailsType) const {
     const BuildingPlan* plan = FindPlan(BuildingName);
-    if (plan == nullptr) {
+    if (!plan)
         return {};
-    }
-    if (MaterailsType == 1 || MaterailsType == 2) {
+    if (MaterailsType == 1 || MaterailsType == 2)
         return std::string(plan->Materials[MaterailsType - 1]);
-    }
     const int level = GetBuildingLevel(BuildingName) + (NextLevel ? 1 : 0);
-    if (level == plan->TopLevel() + 1) {
+    if (level == plan->TopLevel() + 1)
         return std::string(NoCost);
-    }
     return level >= 1 && level <= plan->TopLevel() ? std::to_string(plan->Costs[level - 1]) : "";
 }
 
 std::string UtilSystem::GetBuildingDesc(std::string_view BuildingName, bool NextLevel) const {
     const BuildingPlan* plan = FindPlan(BuildingName);
-    return std::string(plan != nullptr ? BonusText(*plan, GetBuildingLevel(BuildingName) + (NextLevel ? 1 : 0)) : "");
+    return std::string(plan ? BonusText(*plan, GetBuildingLevel(BuildingName) + (NextLevel ? 1 : 0)) : "");
 }
 
 int UtilSystem::GetExpertise(std::string_view BuildingName) const {

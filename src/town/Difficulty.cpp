@@ -30,27 +30,23 @@ std::string UtilSystem::GetDifficultyName(int OverrideDif) const {
 
 std::string UtilSystem::RecommendDifficulty() const {
     int topLevel = 0;
-    for (const Ref<CharacterData>& hero : PartyOf(*GameState->AccountData)) {
+    for (const Ref<CharacterData>& hero : PartyOf(*GameState->AccountData))
         topLevel = std::max(topLevel, hero->Level);
-    }
 
     const int rating = GetPartyRating();
     std::array<int, DifficultyCount + 1> toBeat{};
     int recommended = NormalDifficulty;
     for (int difficulty = 1; difficulty <= DifficultyCount; ++difficulty) {
         toBeat[difficulty] = RatingToBeat(*GameState->StoryAreaInfo->UpdateEnemyStats(Yardstick, topLevel, difficulty));
-        if (toBeat[difficulty] < rating) {
+        if (toBeat[difficulty] < rating)
             recommended = difficulty;
-        }
     }
 
     std::string text = GetDifficultyName(recommended);
-    if (recommended > NormalDifficulty) {
+    if (recommended > NormalDifficulty)
         text += fmt::format(" ({})", toBeat[recommended]);
-    }
-    if (recommended < DifficultyCount) {
+    if (recommended < DifficultyCount)
         text += fmt::format("\n Next Difficulty ({})", toBeat[recommended + 1]);
-    }
     return text + fmt::format("\n(for Level {} Monsters)", topLevel);
 }
 

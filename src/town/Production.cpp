@@ -1,6 +1,7 @@
 #include "core/GameSystem.h"
 #include "core/SaveSystem.h"
 #include "core/UtilSystem.h"
+#include "items/Currencies.h"
 #include "items/ItemSystem.h"
 #include "rules/Table.h"
 #include "town/Purse.h"
@@ -64,9 +65,8 @@ void TownSystem::StartCollect(std::string_view BuildingName) {
 
 void TownSystem::FinishCollect() {
     const Producer* producer = FindByName(Producers, CollectBuilding);
-    if (Collected || producer == nullptr) {
+    if (Collected || !producer)
         return;
-    }
     const UtilSystem& util = *GameState->UtilSys;
     if (GameState->CollectTime.empty()) {
         util.ShowMessage("You Cannot Connect to the Server. You Must be Online to Collect from Your Buildings");

@@ -3,7 +3,7 @@
 #include "core/GameSystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/GameData100.h"
-#include "items/Bags.h"
+#include "items/Currencies.h"
 #include "rules/Table.h"
 #include "town/TownSystem.h"
 
@@ -18,11 +18,6 @@ constexpr std::array<std::string_view, 4> BarCurrencies{"Gold", "Wood", "Stone",
 constexpr int FirstShortenedAmount = 99'999;
 
 } // namespace
-
-int AmountHeld(Currency purse, std::string_view currency) {
-    const int* held = FindCurrency(purse, currency);
-    return held != nullptr ? *held : 0;
-}
 
 engine::Color32 PriceColor(bool affordable) {
     return affordable ? GameSystem::HaveMaterialColor : GameSystem::NeedMaterialColor;
@@ -48,9 +43,8 @@ void TownSystem::UpdateCurrencyBar(bool Bazaar) {
         show("Sand").SetColor(PriceColor(util.HaveCurrency(BazaarPrice, "Sand")));
         return;
     }
-    for (const std::string_view currency : BarCurrencies) {
+    for (const std::string_view currency : BarCurrencies)
         show(currency);
-    }
 }
 
 } // namespace ombrekin

@@ -25,41 +25,34 @@ int UtilSystem::GetNumTotalHeroes() const {
 }
 
 int UtilSystem::GetNextBlankHero() const {
-    for (int index = 1; index <= RosterSlots; ++index) {
-        if (GameState->AccountData->Hero[index]->IsBlank()) {
+    for (int index = 1; index <= RosterSlots; ++index)
+        if (GameState->AccountData->Hero[index]->IsBlank())
             return index;
-        }
-    }
     return 0;
 }
 
 int UtilSystem::GetNextBlankParty() const {
-    for (int slot = 1; slot <= PartySlots; ++slot) {
-        if (GameState->AccountData->PartyIndex[slot] == 0) {
+    for (int slot = 1; slot <= PartySlots; ++slot)
+        if (GameState->AccountData->PartyIndex[slot] == 0)
             return slot;
-        }
-    }
     return NoFreePartySlot;
 }
 
 int UtilSystem::GetMaxLevelInParty() const {
     int level = 0;
-    for (int slot = 1; slot <= PartySlots; ++slot) {
+    for (int slot = 1; slot <= PartySlots; ++slot)
         level = std::max(level, BattleHero(slot).Level);
-    }
     return level;
 }
 
 int UtilSystem::GetPartyRating() const {
     const auto party = PartyOf(*GameState->AccountData);
-    if (party.empty()) {
+    if (party.empty())
         return 0;
-    }
     const int least = engine::ToInt(Might(std::ranges::max(party, {}, Might)) * LeastShareOfBest);
     int sum = 0;
-    for (const Ref<CharacterData>& hero : party) {
+    for (const Ref<CharacterData>& hero : party)
         sum = engine::SatAdd(sum, std::max(Might(hero), least));
-    }
     return engine::ToInt(static_cast<float>(sum) / 10);
 }
 

@@ -30,7 +30,7 @@ public:
     void LevelUpCheck(std::string_view BuildingName);
     void LevelUpBuilding(std::string_view BuildingName);
 
-    // Currencies and production: town/Production.cpp
+    // Production: town/Production.cpp
 
     void Collect(std::string_view BuildingName);
     void ConvertCheck(std::string_view Type);

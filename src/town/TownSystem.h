@@ -29,9 +29,12 @@ public:
 
     std::string BuildingToLevel;
 
-    // Currencies and production: town/Production.cpp
+    // The currency bar: town/Purse.cpp
 
     void UpdateCurrencyBar(bool Bazaar);
+
+    // Production: town/Production.cpp
+
     void UpdateProdUI();
     void ConvertCurrency();
     void StartCollect(std::string_view BuildingName);

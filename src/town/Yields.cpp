@@ -13,9 +13,8 @@ int DailyYield(int level) {
 
 int ProductionBonusAmount(const GameData100& account) {
     int bestLevel = 1;
-    for (const Producer& producer : Producers) {
+    for (const Producer& producer : Producers)
         bestLevel = std::max(bestLevel, account.BuildingLevels[producer.Index]);
-    }
     return DailyYield(bestLevel);
 }
 
