@@ -8,6 +8,8 @@
 #include "items/Items.h"
 #include "rules/HeroStats.h"
 
+#include <fmt/format.h>
+
 namespace ombrekin {
 namespace {
 
@@ -44,6 +46,24 @@ void DrawItemSlot(const GameSystem& game, engine::SceneObject& slot, const ItemD
         UtilSystem::MarkChosen(slot, selected, GameSystem::InvSelectedColor);
         DrawItemIcon(game, icon, item);
     }
+}
+
+std::string FullName(const ItemData& item) {
+    const std::string merges = item.MergeLevel > 0 ? fmt::format("+{} ", item.MergeLevel) : "";
+    return fmt::format("{}{}{}", merges, UtilSystem::GetSealName(item), DisplayName(item));
+}
+
+std::string ItemSummary(const ItemData& item) {
+    if (item.ItemName == ScrollItem || item.ItemName == BagItem)
+        return item.ItemType;
+    if (IsGemOrShard(item))
+        return fmt::format("{}, Efficiency: {}", DisplayName(item), item.Efficiency);
+
+    std::string line = fmt::format("{},  {}: {}, Efficiency: {}", FullName(item),
+                                   IsWeapon(item.ItemType) ? "Damage" : "Armor", item.Attribute, item.Efficiency);
+    if (item.MaxSockets > 0)
+        line += fmt::format(", Sockets: {}/{}", UtilSystem::SocketedGems(item), item.MaxSockets);
+    return line;
 }
 
 std::string GemEffect(std::string_view kind, int efficiency) {

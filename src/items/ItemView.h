@@ -20,6 +20,11 @@ void DrawItemIcon(const GameSystem& game, engine::SceneObject& icon, const ItemD
 /// the selected one.
 void DrawItemSlot(const GameSystem& game, engine::SceneObject& slot, const ItemData& item, bool selected);
 
+/// "+2 Legendary Battle Axe", "Gem of Health", "Scroll of Sockets".
+std::string FullName(const ItemData& item);
+/// The full name and what the item is worth, in one line.
+std::string ItemSummary(const ItemData& item);
+
 /// "Increases Max HP by 9"; empty for a name that is no gem kind.
 std::string GemEffect(std::string_view kind, int efficiency);
 

@@ -89,6 +89,10 @@ bool IsJewellery(std::string_view itemType) {
     return IsOfGroup(itemType, Jewellery);
 }
 
+bool IsWeaponOrArmor(const ItemData& item) {
+    return IsWeapon(item.ItemType) || IsArmor(item.ItemType);
+}
+
 bool IsGemOrShard(const ItemData& item) {
     return item.ItemName == GemItem || item.ItemName == ShardItem;
 }

@@ -41,6 +41,7 @@ bool IsOneHanded(std::string_view itemType);
 /// Shields are armour too.
 bool IsArmor(std::string_view itemType);
 bool IsJewellery(std::string_view itemType);
+bool IsWeaponOrArmor(const ItemData& item);
 bool IsGemOrShard(const ItemData& item);
 
 /// The item that a name stands for, with its sockets, value or efficiency rolled. The name may carry a seal, as

@@ -33,6 +33,10 @@ constexpr HeroClass Classes[] = {
 };
 // clang-format on
 
+int FirstClassOnOffer(const Recruiting& recruiting) {
+    return recruiting.DwarfUnlocked ? 0 : 1;
+}
+
 int LastClassOnOffer(const Recruiting& recruiting) {
     constexpr int priest = 4;
     constexpr int debuffer = 8;
@@ -52,11 +56,14 @@ std::span<const HeroClass> HeroClasses() {
     return Classes;
 }
 
+std::span<const HeroClass> ClassesOnOffer(const Recruiting& recruiting) {
+    return HeroClasses().first(LastClassOnOffer(recruiting) + 1).subspan(FirstClassOnOffer(recruiting));
+}
+
 std::string_view DrawHeroClass(const Recruiting& recruiting, std::string_view exclude, engine::Random& random) {
-    const int first = recruiting.DwarfUnlocked ? 0 : 1;
     std::string_view drawn;
     do {
-        drawn = Classes[random.Between(first, LastClassOnOffer(recruiting))].Name;
+        drawn = Classes[random.Between(FirstClassOnOffer(recruiting), LastClassOnOffer(recruiting))].Name;
     } while (drawn == exclude);
     return drawn;
 }

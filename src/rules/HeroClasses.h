@@ -26,6 +26,7 @@ struct Recruiting {
 };
 
 std::span<const HeroClass> HeroClasses();
+std::span<const HeroClass> ClassesOnOffer(const Recruiting& recruiting);
 
 std::string_view DrawHeroClass(const Recruiting& recruiting, std::string_view exclude, engine::Random& random);
 

@@ -33,11 +33,11 @@ constexpr int MaxGrowth = 4;
 constexpr int DrawAClass = -1;
 constexpr int AskLastClassIndex = 999;
 
+} // namespace
+
 Recruiting RecruitingOf(const GameData100& account) {
     return {account.BuildingLevels[Building::Tavern], account.Dwarf, account.Vanguard};
 }
-
-} // namespace
 
 void RollBaseStats(CharacterData& hero, engine::Random& random) {
     int sum = 0;

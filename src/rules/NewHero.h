@@ -2,12 +2,17 @@
 
 #include "core/records/CharacterData.h"
 #include "engine/Random.h"
+#include "rules/HeroClasses.h"
 
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace ombrekin {
+
+struct GameData100;
+
+Recruiting RecruitingOf(const GameData100& account);
 
 /// Turns a class's ratings into a recruit's base attributes. The fewer points it rolls, the faster it grows.
 void RollBaseStats(CharacterData& hero, engine::Random& random);

@@ -85,10 +85,13 @@ public:
     int BarberChoice = 0;
     std::string BarberService;
 
-    // The workbench: town/Workbench.cpp
+    // The blacksmith and the jeweler: town/Blacksmith.cpp, town/Jeweler.cpp
 
     void UpdateBlacksmithUI();
     void UpdateJewelerUI();
+
+    // The workbench: town/Workbench.cpp
+
     void UpdateCraftMenu(bool KeepList, bool KeepInvPos, bool KeepSelected);
     void SelectCraft();
     void ChangeCraft(bool Forward);
@@ -96,9 +99,13 @@ public:
     void CompleteCraft();
     void UpdateSockets(int SocketNum);
 
+    /// The inventory indexes of what lies on the bench, in the order chosen.
     std::vector<int> CombineList;
+    /// What can be chosen next: inventory indexes, or roster indexes for a scroll that heroes read.
     std::vector<int> InvList;
+    /// The first entry of the list that is in sight; at the bank, the shown bag.
     int InventoryPosition = 0;
+    /// 0 for nothing, 1..5 for a row of the list, 6..10 for a place on the bench.
     int HighlightedNum = 0;
 
     // The bank: town/Bank.cpp
