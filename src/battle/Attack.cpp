@@ -96,6 +96,13 @@ void CombatSystem::DelayedDeathAnimation(int Position) {
     PlayDeath(*GameState, *GameState->UtilSys->GetCharByPos(Position));
 }
 
+void CombatSystem::ClaimPendingKills() {
+    for (const Ref<CharacterData>& monster : GameState->UtilSys->Fighters("Enemy")) {
+        if (monster->CurHP == 0)
+            RemoveFallen(*GameState, monster->Position);
+    }
+}
+
 void CombatSystem::PerformFollowUp() {
     const FollowUp& followUp = RunningFollowUp(*this);
     const CharacterData& striker = *(this->*followUp.Striker);

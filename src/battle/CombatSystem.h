@@ -39,6 +39,8 @@ public:
     void CompleteAttack(int AttackerPos, int DefenderPos, int AttackerNewLifeTotal, int DefenderNewLifeTotal,
                         bool SpecialAttack);
     void DelayedDeathAnimation(int Position);
+    /// Grants at once the kills of the monsters that are still falling, for a party that leaves in mid-fight.
+    void ClaimPendingKills();
 
     /// The length of a stage in which nothing is played.
     static constexpr float PauseSeconds = 0.1F;

@@ -92,6 +92,8 @@ void PortalBehaviour::Portal() {
 }
 
 void PortalBehaviour::PortalGo() {
+    // The battle goes on under the confirmation.
+    GameState->CombatSys->ClaimPendingKills();
     GameState->AreaSys->EnterTown(false);
     PortalCancel();
 }

@@ -1,3 +1,4 @@
+#include "battle/AISystem.h"
 #include "battle/Duel.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
@@ -206,6 +207,22 @@ TEST_F(ActiveSkillTest, AllVictimsAreRemovedAndRewardedBeforeTheActivationEnds) 
     EXPECT_FALSE(Game().UtilSys->EnemiesLeft());
     EXPECT_EQ(Game().CurrentArea->EnemyName, Names(EnemySlots + 1));
     EXPECT_TRUE(Heard(Far->DieSound));
+}
+
+TEST_F(ActiveSkillTest, VictimsAreRewardedThoughThePartyTeleportsInMidCast) {
+    Stage({.Skills = {"Blizzard"}, .Mana = 500}, {.Life = 100});
+    Far->CurHP = 101;
+    const int experience = Hero->Experience;
+    // As when the auto battle is stopped with a decision pending.
+    Game().AISys->AIThink();
+    Tap("PortalButton");
+    Script({1});
+    WaitUntil([&] { return Monster->CurHP == 0; });
+    Tap("TeleportCheck/Yes");
+
+    EXPECT_TRUE(InTown());
+    EXPECT_EQ(Game().CurrentArea->EnemyName, (Names{"", "", "", "Phantom Wraith", "", "", ""}));
+    EXPECT_GT(Hero->Experience, experience);
 }
 
 TEST_F(ActiveSkillTest, NoFigureIsTooSlowToFallWithinASkill) {
