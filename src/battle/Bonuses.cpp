@@ -6,6 +6,7 @@
 #include "core/records/GameData100.h"
 #include "items/ItemSystem.h"
 #include "town/Yields.h"
+#include "world/Difficulties.h"
 
 #include <fmt/format.h>
 
@@ -49,7 +50,7 @@ void AreaSystem::DeathBonus() {
 }
 
 void AreaSystem::DeathDifCheck() {
-    if (GameState->AccountData->Difficulty > 1)
+    if (GameState->AccountData->Difficulty > NormalDifficulty)
         GameState->UtilSys->GetInvObjByName("LowerDif").Show();
 }
 
