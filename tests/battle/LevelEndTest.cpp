@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,48 @@ TEST(LevelEnd, AMainExitAdvancesTheCampaign) {
         EXPECT_EQ(Count(game, "Act1Levels"), test.ActOneLevels);
         EXPECT_EQ(Count(game, "Act2Levels"), test.ActTwoLevels);
     }
+}
+
+TEST(LevelEnd, TheCampaignsMilestonesTellTheirStoryOnce) {
+    struct Case {
+        int Unlock;
+        int PageBefore;
+        int PageAfter;
+    };
+    for (const Case test : {Case{45, 8, 8}, {46, 8, 9}, {46, 9, 9}, {111, 12, 13}, {111, 13, 13}, {116, 13, 14}}) {
+        SCOPED_TRACE(test.Unlock);
+        Skirmish game;
+        game.Fight({"1....."});
+        game.Account().AccountQuests[StoryQuestSlot]->Progress = test.PageBefore;
+        LeaveBy(game, ExitTarget::Zone(test.Unlock), NoBagDraw);
+
+        EXPECT_EQ(game.Sees("Story"), test.PageAfter != test.PageBefore);
+        EXPECT_EQ(game.Game().QuestSys->GetQuestProgress("Story"), test.PageAfter);
+    }
+}
+
+TEST(LevelEnd, OnlyTheLastLevelEntersTheLeaderboard) {
+    for (const int unlock : {115, 116}) {
+        Skirmish game;
+        game.Fight({"1....."});
+        int entries = 0;
+        game.Http.Answer = [&entries](const engine::HttpRequest& request) {
+            entries += request.Url.find(GameSystem::SendLeaderAddress) != std::string::npos;
+            return engine::HttpReply{};
+        };
+        LeaveBy(game, ExitTarget::Zone(unlock), NoBagDraw);
+        game.Wait(1);
+        EXPECT_EQ(entries, unlock == 116 ? 1 : 0);
+    }
+}
+
+TEST(LevelEnd, TheCampaignQuestCountsEachHeroWhoIsNewToSkyCity) {
+    Skirmish game;
+    game.Fight({"123..."});
+    game.Hero(1).Progress = game.Hero(2).Progress = 110;
+    game.Hero(3).Progress = 111;
+    LeaveBy(game, ExitTarget::Zone(111), NoBagDraw);
+    EXPECT_EQ(Count(game, "Campaign"), 2);
 }
 
 TEST(LevelEnd, TheWayBackGivesNothingButRest) {
@@ -111,21 +154,45 @@ TEST(LevelEnd, TheItemBagIsAnnouncedOnlyWhenItFits) {
     }
 }
 
-TEST(Wipe, CostsNothingAndLeavesAHeroSelected) {
-    Skirmish game;
-    game.Fight({"1....f"});
-    game.Account().Currencies->Gold = 77;
-    game.Hero(1).CurHP = 1;
-    game.Hero(1).Dodge = 0;
-    Fighter{.Damage = 5000}.ApplyTo(game.Monster(6));
-    game.TapTile(3);
-    game.WaitFor("Town");
+class Wipe : public testing::Test, protected Skirmish {
+protected:
+    Wipe() { Fight({"1....f"}); }
 
-    game.Snap("wipe");
-    EXPECT_EQ(game.ReadMessage(), "You Have Died! You will Respawn in Town without any Penalty");
-    EXPECT_EQ(game.Account().Currencies->Gold, 77);
-    EXPECT_EQ(game.Hero(1).CurHP, game.Hero(1).MaxHP);
-    EXPECT_EQ(game.Game().UtilSys->GetCurChar().get(), &game.Hero(1));
+    void Perish() {
+        Hero(1).CurHP = 1;
+        Hero(1).Dodge = 0;
+        Fighter{.Damage = 5000}.ApplyTo(Monster(6));
+        TapTile(3);
+        WaitFor("Town");
+    }
+};
+
+TEST_F(Wipe, CostsNothingAndLeavesAHeroSelected) {
+    Account().Currencies->Gold = 77;
+    Perish();
+    Snap("wipe");
+    EXPECT_EQ(ReadMessage(), "You Have Died! You will Respawn in Town without any Penalty");
+    EXPECT_EQ(Account().Currencies->Gold, 77);
+    EXPECT_EQ(Hero(1).CurHP, Hero(1).MaxHP);
+    EXPECT_EQ(Game().UtilSys->GetCurChar().get(), &Hero(1));
+}
+
+TEST_F(Wipe, DropsAStoredDeathCostWithoutAWord) {
+    Account().DeathCost = 30;
+    Perish();
+    EXPECT_EQ(Account().DeathCost, 0);
+    EXPECT_FALSE(Sees("BasicDialog"));
+}
+
+TEST_F(Wipe, InTheArenaIsALostMatch) {
+    Account().InArena = true;
+    Account().BuildingLevels[Building::Arena] = 3;
+    Account().DeathCost = 30;
+    Perish();
+    EXPECT_EQ(ReadMessage(), "You have Lost your Arena Match and Your Wins have been Reset");
+    EXPECT_FALSE(Account().InArena);
+    EXPECT_EQ(Account().BuildingLevels[Building::Arena], 0);
+    EXPECT_EQ(Account().DeathCost, 30);
 }
 
 TEST(AreaEntry, TheFallenStayDownAndTheBossHasItsOwnMusic) {
