@@ -21,8 +21,15 @@ using engine::SatAdd;
 constexpr int ManaPerFight = 5;
 /// "Life Leech" gems feed only on a blow that deals more.
 constexpr int LeechThreshold = 100;
+constexpr int HealingWaveBase = 5;
 constexpr double SheithGainPerFight = 0.1;
 constexpr double MaxSheithMulti = 5.0;
+
+// Each effect gives back one part in this many: of the mana left, skill damage, damage dealt and full life.
+constexpr int VengeanceDivisor = 100;
+constexpr int HealingWaveDivisor = 10;
+constexpr int LifeStealDivisor = 50;
+constexpr int RegenDivisor = 20;
 
 /// May pass the maximum, until the aftermath's end.
 void Regain(GameSystem& game, CharacterData& character, int life) {
@@ -55,7 +62,7 @@ void CounterDecay(GameSystem& game, const Duelist& defender, const Duelist& atta
 void ManaVengeance(GameSystem& game, const Duelist& self, const Duelist& foe) {
     if (foe.DamageDealt == 0 || !HasSkillEquipped(self.Record, "Mana Vengeance"))
         return;
-    self.Record.CurMP = SatAdd(self.Record.CurMP, self.Record.CurMP / 100);
+    self.Record.CurMP = SatAdd(self.Record.CurMP, self.Record.CurMP / VengeanceDivisor);
     ShowWord(game, self.Record, "Replenish");
 }
 
@@ -66,14 +73,14 @@ void HealingWave(GameSystem& game, const Duelist& self, const Duelist& foe) {
 
 void LifeSteal(GameSystem& game, const Duelist& self, const Duelist& /*foe*/) {
     if (self.Survived && self.DamageDealt != 0 && HasSkillEquipped(self.Record, "Life Steal"))
-        Regain(game, self.Record, self.DamageDealt / 50);
+        Regain(game, self.Record, self.DamageDealt / LifeStealDivisor);
 }
 
 void Regenerate(GameSystem& game, const Duelist& self, const Duelist& /*foe*/) {
     if (!IsAmong("Regen", self.Statuses) || IsAmong("Prevent Heal", self.Statuses))
         return;
     if (self.Survived)
-        GainLife(self.Record, self.Record.MaxHP / 20);
+        GainLife(self.Record, self.Record.MaxHP / RegenDivisor);
     ShowWord(game, self.Record, "Regen");
 }
 
@@ -114,7 +121,7 @@ void CombatSystem::SkillHealingWave(int CharPos, int SkillDamage) {
     const UtilSystem& util = *GameState->UtilSys;
     for (const Ref<CharacterData>& ally : util.Fighters(util.TypeOfTile(CharPos))) {
         if (ally->CurHP != 0)
-            Regain(*GameState, *ally, SkillDamage / 10 + 5);
+            Regain(*GameState, *ally, SkillDamage / HealingWaveDivisor + HealingWaveBase);
     }
 }
 

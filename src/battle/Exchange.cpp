@@ -12,6 +12,16 @@ namespace {
 
 constexpr double CriticalBonus = 0.5;
 constexpr double MatchUpShare = 0.5;
+constexpr double FuryBonus = 0.5;
+constexpr double VigorShare = 1;
+/// "Low Vigor" sets in below one part in this many of the full life.
+constexpr int LowLifeDivisor = 10;
+
+// Shares of the target's defense
+constexpr double PenetratedDefense = 0.9;
+constexpr double BracedDefenseBonus = 0.5;
+/// "Sharp Defense" adds one part in this many of the defense to an answer.
+constexpr int SharpnessDivisor = 10;
 
 constexpr float UnansweredScore = 9000;
 constexpr float KillScore = 1'000'000;
@@ -34,11 +44,11 @@ float UnresistedShare(const CharacterData& striker, const CharacterData& target,
 }
 
 double EffectiveDefense(const CharacterData& striker, const CharacterData& target) {
-    double factor = HasSkillEquipped(striker, "Penetrate") ? 0.9 : 1.0;
+    double factor = HasSkillEquipped(striker, "Penetrate") ? PenetratedDefense : 1.0;
     if (striker.AttackRange == MeleeRange && HasSkillEquipped(target, "Close Defense"))
-        factor += 0.5;
+        factor += BracedDefenseBonus;
     if (striker.AttackRange == ShootingRange && HasSkillEquipped(target, "Distant Defense"))
-        factor += 0.5;
+        factor += BracedDefenseBonus;
     return target.Defense * factor;
 }
 
@@ -54,7 +64,8 @@ int BlowDamage(const CharacterData& striker, const CharacterData& target, BlowKi
         // The two groupings round differently, which can be worth a point of damage.
         damage = answer ? (mitigation * multiplier) * striker.Damage : mitigation * (multiplier * striker.Damage);
     } else {
-        const int sharpness = answer && HasSkillEquipped(striker, "Sharp Defense") ? striker.Defense / 10 : 0;
+        const int sharpness =
+            answer && HasSkillEquipped(striker, "Sharp Defense") ? striker.Defense / SharpnessDivisor : 0;
         damage = multiplier * engine::SatAdd(striker.Damage, sharpness) - mitigation;
     }
     return std::max(1, engine::ToInt(damage));
@@ -170,11 +181,11 @@ double MatchUpBonus(const CharacterData& striker, const CharacterData& target) {
 }
 
 double VigorBonus(const CharacterData& striker, BlowKind kind) {
-    double bonus = kind == BlowKind::Answer && HasSkillEquipped(striker, "Furious Counter") ? 0.5 : 0;
+    double bonus = kind == BlowKind::Answer && HasSkillEquipped(striker, "Furious Counter") ? FuryBonus : 0;
     if (striker.CurHP == striker.MaxHP && HasSkillEquipped(striker, "High Vigor"))
-        bonus += 1;
-    if (striker.CurHP < striker.MaxHP / 10 && HasSkillEquipped(striker, "Low Vigor"))
-        bonus += 1;
+        bonus += VigorShare;
+    if (striker.CurHP < striker.MaxHP / LowLifeDivisor && HasSkillEquipped(striker, "Low Vigor"))
+        bonus += VigorShare;
     return bonus;
 }
 

@@ -9,9 +9,6 @@
 // The arithmetic of a basic attack: the attacker's strike, the defender's answer, and the follow-ups that they earn.
 namespace ombrekin {
 
-inline constexpr int MeleeRange = 1;
-inline constexpr int ShootingRange = 2;
-
 enum class BlowKind { Strike, Answer };
 
 struct Blow {

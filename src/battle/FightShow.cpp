@@ -1,7 +1,7 @@
 #include "battle/FightShow.h"
 
-#include "battle/Exchange.h"
 #include "battle/FloatingText.h"
+#include "core/Combatant.h"
 #include "core/GameSystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/CharacterData.h"

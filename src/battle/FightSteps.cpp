@@ -4,6 +4,7 @@
 #include "battle/Exchange.h"
 #include "battle/FightShow.h"
 #include "battle/MoveSystem.h"
+#include "core/Combatant.h"
 #include "core/UtilSystem.h"
 #include "rules/Table.h"
 

@@ -2,6 +2,7 @@
 
 #include "battle/AISystem.h"
 #include "battle/TileColors.h"
+#include "core/Combatant.h"
 #include "core/GameSystem.h"
 #include "core/Party.h"
 #include "core/UtilSystem.h"
@@ -13,9 +14,6 @@
 
 namespace ombrekin {
 namespace {
-
-constexpr int MeleeRange = 1;
-constexpr int ShootingRange = 2;
 
 constexpr bool IsUnit(TileContent content) {
     return content == TileContent::Hero || content == TileContent::Enemy;
@@ -110,7 +108,7 @@ void MarkActingCharacter(const GameSystem& game) {
 }
 
 void PaintExits(const GameSystem& game, bool areaIsCleared) {
-    const bool barredByBoss = game.CurrentArea->AreaMusic == "Boss";
+    const bool barredByBoss = game.CurrentArea->IsBossArea();
     const bool seesHiddenExits = PartyHasSkill(*game.AccountData, "Detect Hidden");
     for (int tile = 1; tile <= board::LastTile; ++tile) {
         if (game.CurrentArea->Area[tile]->ExitInfo->Hidden && !seesHiddenExits)

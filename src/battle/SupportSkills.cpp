@@ -21,6 +21,11 @@
 namespace ombrekin {
 namespace {
 
+/// "Heal" gives this many times the caster's power.
+constexpr int HealMultiple = 2;
+/// "Focus" gives back one part in this many of the full mana.
+constexpr int FocusDivisor = 10;
+
 // What "Combined Enhance" and "Combined Decay" can draw on. The order decides which statuses a full list keeps.
 constexpr std::string_view EnhanceSkills[] = {"Enhance Attack",   "Enhance HP",      "Enhance Dodge",
                                               "Enhance Critical", "Enhance Defense", "Enhance Spellpower",
@@ -87,7 +92,7 @@ void Mend(GameSystem& game, CharacterData& patient, int amount) {
 }
 
 void Heal(const Cast& cast) {
-    Mend(cast.Game, cast.Target, engine::SatMul(2, SkillPower(cast.Caster)));
+    Mend(cast.Game, cast.Target, engine::SatMul(HealMultiple, SkillPower(cast.Caster)));
 }
 
 void GroupHeal(const Cast& cast) {
@@ -106,7 +111,7 @@ void Invigorate(const Cast& cast) {
 
 void Focus(const Cast& cast) {
     CharacterData& caster = cast.Caster;
-    caster.CurMP = std::min(caster.MaxMP, engine::SatAdd(caster.CurMP, caster.MaxMP / 10));
+    caster.CurMP = std::min(caster.MaxMP, engine::SatAdd(caster.CurMP, caster.MaxMP / FocusDivisor));
     ShowWord(cast.Game, caster, "Replenish");
 }
 
@@ -132,8 +137,7 @@ void Swap(const Cast& cast) {
 }
 
 bool CanEscapeFrom(const AreaData& area) {
-    const auto isExit = [](const Ref<AreaTile>& tile) { return !tile->ExitInfo->IsBlank(); };
-    return area.AreaMusic != "Boss" && std::any_of(area.Area.begin() + 1, area.Area.end(), isExit);
+    return !area.IsBossArea() && area.AnyTile([](const AreaTile& tile) { return !tile.ExitInfo->IsBlank(); });
 }
 
 void Escape(const Cast& cast) {

@@ -4,6 +4,7 @@
 #include "battle/CombatSystem.h"
 #include "battle/MoveSystem.h"
 #include "battle/TileColors.h"
+#include "core/Combatant.h"
 #include "core/UISystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
@@ -45,7 +46,7 @@ void TapChestOrExit(GameSystem& game, int tile) {
     if (exitsAreOpen && util.ContentOf(tile) != TileContent::Interact)
         game.AreaSys->TakeExit(tile);
     else
-        game.MoveSys->MoveAdj(util.ActingChar()->Position, tile, 1);
+        game.MoveSys->MoveAdj(util.ActingChar()->Position, tile, MeleeRange);
 }
 
 void TapFoe(GameSystem& game, int tile) {

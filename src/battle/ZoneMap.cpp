@@ -27,8 +27,16 @@ constexpr engine::Color32 PlainColor{255, 255, 255, 215};
 
 constexpr int FirstArea = 1;
 
-bool AnyTile(const AreaData& area, const auto& holds) {
-    return std::any_of(area.Area.begin() + 1, area.Area.end(), [&](const Ref<AreaTile>& tile) { return holds(*tile); });
+/// Where an exit on that side of `cell` leads, or 0. Past the left or right border that is in the next row.
+int CellBeyond(int cell, Edge side) {
+    switch (side) {
+    case Edge::Top: cell -= GameSystem::MapTileWidth; break;
+    case Edge::Bottom: cell += GameSystem::MapTileWidth; break;
+    case Edge::Left: --cell; break;
+    case Edge::Right: ++cell; break;
+    case Edge::None: return 0;
+    }
+    return cell >= 1 && cell <= MapCellCount ? cell : 0;
 }
 
 engine::Color32 CellColor(const GameSystem& game, int area) {
@@ -110,8 +118,8 @@ std::vector<int> AreaSystem::AreaLocInZone(int StartLoc) const {
         const Placed from = found[next];
         for (int tile = 1; tile <= board::LastTile; ++tile) {
             const ExitData& exit = *GameState->AccountData->Zone[from.Area]->Area[tile]->ExitInfo;
-            const int cell = ExitTarget::IsArea(exit.ToMap) ? NeighbourCell(from.Cell, EdgeNamed(exit.Direction)) : 0;
-            if (cell == 0 || cell == from.Cell)
+            const int cell = ExitTarget::IsArea(exit.ToMap) ? CellBeyond(from.Cell, EdgeNamed(exit.Direction)) : 0;
+            if (cell == 0)
                 continue;
 
             layout[cell] = exit.ToMap;
@@ -128,13 +136,13 @@ bool AreaSystem::EnemiesInArea(int AreaNum) const {
 }
 
 bool AreaSystem::InteractInArea(int AreaNum) const {
-    return AnyTile(*GameState->AccountData->Zone[AreaNum],
-                   [](const AreaTile& tile) { return !tile.Interact->IsBlank(); });
+    return GameState->AccountData->Zone[AreaNum]->AnyTile(
+        [](const AreaTile& tile) { return !tile.Interact->IsBlank(); });
 }
 
 bool AreaSystem::ExitZoneInArea(int AreaNum) const {
-    return AnyTile(*GameState->AccountData->Zone[AreaNum],
-                   [](const AreaTile& tile) { return ExitTarget::LeavesZone(tile.ExitInfo->ToMap); });
+    return GameState->AccountData->Zone[AreaNum]->AnyTile(
+        [](const AreaTile& tile) { return ExitTarget::LeavesZone(tile.ExitInfo->ToMap); });
 }
 
 void MapBehaviour::Map() {

@@ -2,7 +2,6 @@
 
 #include "core/Combatant.h"
 #include "core/GameSystem.h"
-#include "core/Party.h"
 #include "core/SaveSystem.h"
 #include "core/records/AllCharData.h"
 #include "core/records/GameData100.h"
@@ -70,10 +69,6 @@ std::vector<Ref<CharacterData>> UtilSystem::Fighters(std::string_view side) cons
 
 bool UtilSystem::HeroesActing() const {
     return GameState->CurrentChars->ActiveSide == "Hero";
-}
-
-bool UtilSystem::PartyHasSkill(std::string_view skill) const {
-    return ombrekin::PartyHasSkill(*GameState->AccountData, skill);
 }
 
 bool UtilSystem::EnemiesLeft() const {

@@ -1,7 +1,6 @@
 #include "core/Combatant.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +17,8 @@ bool HasSkillEquipped(const CharacterData& character, std::string_view skill) {
 
 std::vector<std::string> EquippedSkillNames(const CharacterData& character) {
     std::vector<std::string> names;
-    for (int slot = 1; slot <= SkillSlots; ++slot) {
-        if (const std::string& name = character.SkillInSlot(slot); !name.empty())
-            names.push_back(name);
-    }
+    for (int slot = 1; slot <= SkillSlots; ++slot)
+        names.push_back(character.SkillInSlot(slot));
     return names;
 }
 
@@ -35,9 +32,11 @@ bool HasStatus(const CharacterData& character, std::string_view status) {
 
 std::vector<std::string> StatusNames(const CharacterData& character) {
     std::vector<std::string> names;
-    for (const auto* statuses : {&character.Buffs, &character.Debuffs}) {
-        std::copy_if(statuses->begin() + 1, statuses->end(), std::back_inserter(names),
-                     [](const std::string& name) { return !name.empty(); });
+    for (int slot = 1; slot <= StatusSlots; ++slot) {
+        for (const std::string* name : {&character.Buffs[slot], &character.Debuffs[slot]}) {
+            if (!name->empty())
+                names.push_back(*name);
+        }
     }
     return names;
 }

@@ -185,7 +185,7 @@ public:
     // Turns and input
 
     Activation CurrentActivation;
-    /// Above 0 until both sides have had a turn in the area; until then nobody can be attacked.
+    /// Above 0 during the party's opening turn in an area, in which it can neither attack nor cast.
     int FirstTurn = 2;
     /// The input lock.
     bool BlockMovement = false;

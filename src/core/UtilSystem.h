@@ -145,8 +145,6 @@ public:
     /// The records of a side's filled slots, in slot order.
     std::vector<Ref<CharacterData>> Fighters(std::string_view side) const;
     bool HeroesActing() const;
-    /// Whether any hero of the party, alive or not, has the skill equipped.
-    bool PartyHasSkill(std::string_view skill) const;
     bool EnemiesLeft() const;
     bool HeroesLeft() const;
     /// The selected character of the acting side.

@@ -12,9 +12,6 @@
 namespace ombrekin {
 namespace {
 
-constexpr int MeleeRange = 1;
-constexpr int ShootingRange = 2;
-
 int SlotFor(const CharacterData& hero, const GearType& type) {
     const auto& worn = hero.EquippedItems;
     if (type.Slot == FirstRingSlot && !worn[FirstRingSlot]->IsBlank() && worn[SecondRingSlot]->IsBlank())

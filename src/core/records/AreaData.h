@@ -3,6 +3,7 @@
 #include "core/records/Ref.h"
 #include "core/records/Slots.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,10 +95,14 @@ struct AreaData {
     std::vector<std::string> EnemyName = std::vector<std::string>(EnemySlots + 1);
     std::vector<int> EnemyLevel = std::vector<int>(EnemySlots + 1);
     std::vector<int> EnemyStartTile = std::vector<int>(EnemySlots + 1);
-    /// "Boss" also marks the boss's area for the battle rules.
     std::string AreaMusic = "Main";
 
     bool IsBuilt() const { return Area[1]->TileImageNum != 0; }
+    /// Its music is all that marks the boss's area.
+    bool IsBossArea() const { return AreaMusic == "Boss"; }
+    bool AnyTile(const auto& holds) const {
+        return std::any_of(Area.begin() + 1, Area.end(), [&](const Ref<AreaTile>& tile) { return holds(*tile); });
+    }
 
     static constexpr const char* ClassName = "AreaData";
     static void ListFields(auto& fields) {
