@@ -5,6 +5,7 @@
 #include "core/SaveSystem.h"
 #include "core/records/AllCharData.h"
 #include "core/records/GameData100.h"
+#include "rules/Table.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,8 +26,7 @@ bool AnyoneIn(const std::vector<Ref<CharacterData>>& side) {
 }
 
 int FirstEmptyEntry(const std::vector<std::string>& entries) {
-    const auto entry = std::find(entries.begin() + 1, entries.end(), "");
-    return entry == entries.end() ? 0 : static_cast<int>(entry - entries.begin());
+    return SlotHolding(entries, std::string_view{});
 }
 
 } // namespace

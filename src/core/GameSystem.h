@@ -3,6 +3,7 @@
 #include "core/Activation.h"
 #include "core/Config.h"
 #include "core/records/Ref.h"
+#include "core/records/Slots.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Color.h"
 #include "engine/Scene.h"
@@ -287,7 +288,7 @@ public:
     static constexpr int ItemsPerBag = 24;
     static constexpr int MaxBags = 5;
     static constexpr int MaxBank = 5;
-    static constexpr int MaxLevel = 40;
+    static constexpr int MaxLevel = LevelCap;
     static constexpr int MaxSockets = 6;
     static constexpr int QuestsPerScreen = 10;
 

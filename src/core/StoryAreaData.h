@@ -145,7 +145,7 @@ public:
     int JournalIndex = 0;
     bool JournalMonster = false;
 
-    // Zones, rifts and who lives in them: world/Travel.cpp
+    // Zones, rifts and who lives in them: world/WorldQueries.cpp
 
     /// Without `ChangeZone` it only loads the recipe. A number that is no zone launches nothing.
     void LoadZone(int ZoneID, bool ChangeZone);

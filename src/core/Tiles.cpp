@@ -4,6 +4,7 @@
 #include "core/records/AllCharData.h"
 #include "core/records/AreaData.h"
 #include "engine/Text.h"
+#include "rules/Table.h"
 
 #include <array>
 #include <string>
@@ -20,11 +21,7 @@ constexpr std::array<std::string_view, 6> ContentWords{"Blocked", "Interact", "E
 constexpr std::array<std::string_view, 7> NumberedStems{"Area", "Hero", "Enemy", "BSlot", "Slot", "Socket", "Skill"};
 
 int SlotAt(const std::vector<Ref<CharacterData>>& side, int tile) {
-    for (int slot = 1; slot < std::ssize(side); ++slot) {
-        if (side[slot]->Position == tile)
-            return slot;
-    }
-    return 0;
+    return SlotHolding(side, tile, &CharacterData::Position);
 }
 
 /// Figures are named after their side and slot, as "Enemy3" is.
@@ -60,6 +57,8 @@ int UtilSystem::CoordsToMapNum(Coords Location) {
 std::vector<int> UtilSystem::GetTileVariancesInRange(int Range, bool ExactOnly) {
     if (!ExactOnly)
         return {board::Neighbourhood.begin(), board::Neighbourhood.end()};
+    if (Range < 0)
+        return {};
     if (Range >= GameSystem::MaxMoveRange)
         return {board::Ring(2).data(), board::Neighbourhood.data() + board::Neighbourhood.size()};
     const auto ring = board::Ring(Range);

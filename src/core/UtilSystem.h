@@ -183,7 +183,7 @@ public:
     int GetJournalLoc(std::string_view CharName) const;
     int GetEntryLoc(std::string_view EntryName, int JournalLoc) const;
 
-    // Zone building: world/Travel.cpp
+    // Zone building: world/WorldQueries.cpp
 
     static std::string OppositeDirection(std::string_view Direction);
     std::string RandomDirection() const;

@@ -3,6 +3,7 @@
 #include "core/records/Slots.h"
 
 #include <fmt/format.h>
+
 #include <string_view>
 
 namespace ombrekin {

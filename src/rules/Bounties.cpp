@@ -2,9 +2,11 @@
 
 #include "core/UtilSystem.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ombrekin {

@@ -43,8 +43,9 @@ bool PartyFinds(const GameData100& account, std::string_view drop) {
 }
 
 int CurrencyBand(int monsterLevel) {
-    constexpr int topLevel = 40;
-    return monsterLevel >= topLevel ? 6 : 2 + std::max(monsterLevel - 1, 0) / 10;
+    constexpr std::array lastLevelOfBand{10, 20, 30, LevelCap - 1};
+    constexpr int lowestBand = 2;
+    return lowestBand + CountBelow(lastLevelOfBand, monsterLevel);
 }
 
 } // namespace

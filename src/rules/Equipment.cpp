@@ -1,9 +1,21 @@
 #include "rules/Equipment.h"
 
+#include "core/records/Slots.h"
 #include "rules/Table.h"
+
+#include <algorithm>
 
 namespace ombrekin {
 namespace {
+
+/// The items of one kind through all grades. Jewellery has no grades, and so no line.
+struct EquipmentLine {
+    /// One of EquipmentKinds.
+    std::string_view Name;
+    /// What its items store as their type; only the kind "Armor" differs, whose items are of type "Chest".
+    std::string_view ItemType;
+    std::array<std::string_view, TopGrade> Grades;
+};
 
 constexpr EquipmentLine Lines[] = {
     {"Sword",
@@ -48,10 +60,6 @@ constexpr EquipmentLine Lines[] = {
 
 } // namespace
 
-std::span<const EquipmentLine> EquipmentLines() {
-    return Lines;
-}
-
 std::string_view EquipmentName(std::string_view kind, int grade) {
     if (kind == "Ring")
         return "Ring";
@@ -72,8 +80,7 @@ std::optional<GradedEquipment> FindEquipment(std::string_view itemName) {
 }
 
 int GradeForHeroLevel(int level, int lower) {
-    constexpr int topLevel = 40;
-    if (level == topLevel)
+    if (level == LevelCap)
         return TopGrade;
     if (level <= LevelsPerGrade)
         return 1;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace ombrekin {
@@ -16,21 +15,10 @@ inline constexpr std::array<std::string_view, 14> EquipmentKinds{"Sword",  "Axe"
                                                                  "Gloves", "Shield", "Necklace", "Ring"};
 inline constexpr std::size_t WeaponKindCount = 6;
 
-/// The items of one kind through all grades. Jewellery has no grades, and so no line.
-struct EquipmentLine {
-    /// One of EquipmentKinds.
-    std::string_view Name;
-    /// What its items store as their type; only the kind "Armor" differs, whose items are of type "Chest".
-    std::string_view ItemType;
-    std::array<std::string_view, TopGrade> Grades;
-};
-
 struct GradedEquipment {
     std::string_view ItemType;
     int Grade;
 };
-
-std::span<const EquipmentLine> EquipmentLines();
 
 /// Empty for an unknown kind or grade. Jewellery is named after its kind at any grade.
 std::string_view EquipmentName(std::string_view kind, int grade);

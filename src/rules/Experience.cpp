@@ -8,6 +8,7 @@
 #include "core/UtilSystem.h"
 #include "engine/Saturate.h"
 #include "rules/SkillStats.h"
+#include "rules/Table.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,7 @@ int LevelTier(int level) {
 bool GainExperience(CharacterData& hero, int amount) {
     const int required = LevelRequirement(hero.Level);
     hero.Experience = SatAdd(hero.Experience, amount);
-    if (hero.Level >= GameSystem::MaxLevel)
+    if (hero.Level >= LevelCap)
         hero.Experience = std::min(hero.Experience, required - 1);
     return hero.Experience >= required;
 }
@@ -58,7 +59,7 @@ int KillExperience(int monsterLevel, const GameData100& account) {
 }
 
 int ActOfProgress(int progress) {
-    return 1 + static_cast<int>(std::ranges::lower_bound(LastZoneOfAct, progress) - LastZoneOfAct.begin());
+    return 1 + CountBelow(LastZoneOfAct, progress);
 }
 
 void StoryAreaData::AddExp(int Experience, bool QuestEXP) {

@@ -2,8 +2,10 @@
 
 #include "core/UtilSystem.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace ombrekin {

@@ -1,8 +1,7 @@
 #include "core/GameSystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/GameData100.h"
-
-#include <algorithm>
+#include "rules/Table.h"
 
 // Page 0, and slot 0 of each page, take whatever finds no room. They are never searched.
 namespace ombrekin {
@@ -20,15 +19,11 @@ void UtilSystem::AddJournal(std::string_view CharName, bool IsMonster, std::stri
 }
 
 int UtilSystem::GetJournalLoc(std::string_view CharName) const {
-    const auto& pages = GameState->AccountData->Journal;
-    const auto page = std::ranges::find(pages.begin() + 1, pages.end(), CharName, &JournalData::Name);
-    return page == pages.end() ? 0 : static_cast<int>(page - pages.begin());
+    return SlotHolding(GameState->AccountData->Journal, CharName, &JournalData::Name);
 }
 
 int UtilSystem::GetEntryLoc(std::string_view EntryName, int JournalLoc) const {
-    const auto& entries = GameState->AccountData->Journal[JournalLoc]->Entry;
-    const auto entry = std::find(entries.begin() + 1, entries.end(), EntryName);
-    return entry == entries.end() ? 0 : static_cast<int>(entry - entries.begin());
+    return SlotHolding(GameState->AccountData->Journal[JournalLoc]->Entry, EntryName);
 }
 
 } // namespace ombrekin

@@ -9,10 +9,12 @@
 #include "rules/Drops.h"
 #include "rules/Equipment.h"
 #include "rules/Skills.h"
+#include "rules/Table.h"
 
-#include <algorithm>
-#include <array>
 #include <fmt/format.h>
+
+#include <array>
+#include <string>
 
 namespace ombrekin {
 namespace {
@@ -21,8 +23,8 @@ namespace {
 constexpr int MonsterSkillButtons = 3;
 constexpr int FirstDropButton = 5;
 
-/// The least resistance that earns a second, third, fourth and fifth star.
-constexpr std::array StarThresholds{2, 5, 15, 24};
+/// The most resistance that shows as one, two, three and four stars.
+constexpr std::array StarThresholds{1, 4, 14, 23};
 
 struct StarRow {
     std::string_view Object;
@@ -107,7 +109,7 @@ std::string DescribeDrop(std::string_view name, engine::Random& random) {
 } // namespace
 
 int StoryAreaData::ResToStars(int Resistance) {
-    return 1 + static_cast<int>(std::ranges::upper_bound(StarThresholds, Resistance) - StarThresholds.begin());
+    return 1 + CountBelow(StarThresholds, Resistance);
 }
 
 void StoryAreaData::UpdateEntryUI(int SelectionNum) {

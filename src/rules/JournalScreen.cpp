@@ -9,6 +9,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <vector>
+
 namespace ombrekin {
 namespace {
 
@@ -28,12 +31,15 @@ int PageOf(int index) {
     return index / NamesPerPage + 1;
 }
 
-void ShowRow(GameSystem& game, engine::SceneObject& button, std::string_view name) {
+void ShowRow(const UtilSystem& util, engine::SceneObject& button, std::string_view name) {
     button.SetInteractable(!name.empty());
     button.SetText(name);
     button.Child("Frame").SetActive(!name.empty());
-    if (!name.empty())
-        game.UtilSys->ShowPortrait(button.Child("Figure"), *BuildCharacter(name, 0, game.Random));
+    if (name.empty())
+        return;
+    // A class's weapon is rolled as it is built, and leafing through the journal should not use up the game's luck.
+    engine::SeededRandom spareDice(0);
+    util.ShowPortrait(button.Child("Figure"), *BuildCharacter(name, 0, spareDice));
 }
 
 } // namespace
@@ -53,7 +59,7 @@ void StoryAreaData::UpdateJournalUI(bool ResetList, bool ResetPosition) {
     for (int row = 0; row < NamesPerPage; ++row) {
         const int index = JournalIndex + row;
         engine::SceneObject& button = util.GetJournalObjByName(engine::Numbered("Entry", row + 1));
-        ShowRow(*GameState, button, index < count ? JournalEntries[index] : "");
+        ShowRow(util, button, index < count ? JournalEntries[index] : "");
     }
     util.GetJournalObjByName("JournalPage").SetText(fmt::format("{} / {}", PageOf(JournalIndex), PageOf(count - 1)));
     util.GetJournalObjByName("NextJournal").SetInteractable(JournalIndex + NamesPerPage < count);

@@ -11,8 +11,11 @@
 #include "rules/Table.h"
 #include "town/TownSystem.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace ombrekin {
 namespace {

@@ -6,6 +6,7 @@
 #include "rules/Equipment.h"
 
 #include <algorithm>
+#include <span>
 
 namespace ombrekin {
 namespace {

@@ -26,9 +26,8 @@ constexpr std::array<ExitSide, 4> ExitSides{{
 
 const ExitSide* SideOfExitTile(int tile) {
     for (const ExitSide& side : ExitSides) {
-        if (std::ranges::count(side.Tiles, tile) > 0) {
+        if (std::ranges::count(side.Tiles, tile) > 0)
             return &side;
-        }
     }
     return nullptr;
 }
@@ -42,12 +41,10 @@ int GroundImage(const TileSet& set, int tile) {
     const auto across = [column = board::CoordsOf(tile).x](int left, int middle, int right) {
         return column == 0 ? left : column == board::Width - 1 ? right : middle;
     };
-    if (board::CoordsOf(tile).y == 0) {
+    if (board::CoordsOf(tile).y == 0)
         return across(set.TopLeftTile, set.TopTile, set.TopRightTile);
-    }
-    if (board::CoordsOf(tile).y == board::Height - 1) {
+    if (board::CoordsOf(tile).y == board::Height - 1)
         return across(set.BottomLeftTile, set.BottomTile, set.BottomRightTile);
-    }
     return across(set.LeftTile, set.MiddleTile, set.RightTile);
 }
 
@@ -55,9 +52,8 @@ int GroundImage(const TileSet& set, int tile) {
 
 void AreaBuilder::LoadTileSet(std::string_view TileSetName) {
     const TileSetEntry* set = FindByName(TileSets, TileSetName);
-    if (set == nullptr) {
+    if (set == nullptr)
         return;
-    }
     CurrentTileSet = {
         .TopLeftTile = set->Corners.TopLeft,
         .TopRightTile = set->Corners.TopRight,
@@ -84,9 +80,8 @@ Ref<AreaData> AreaBuilder::MakeBasicLevel(std::string_view TileSetName) {
     Level = Fresh<AreaData>();
     LoadTileSet(TileSetName);
     EnemiesOnMap = ExitsOnMap = InteractablesOnMap = 1;
-    for (int tile = 1; tile <= TileCount; ++tile) {
+    for (int tile = 1; tile <= TileCount; ++tile)
         Level->Area[tile]->TileImageNum = GroundImage(CurrentTileSet, tile);
-    }
     return Level;
 }
 
@@ -102,9 +97,8 @@ void AreaBuilder::AddExitLocation(std::string_view Direction, int ToMap, int Exi
         ground.TileImageNum = CurrentTileSet.*side->Image;
         entrance.ExitedDirection = NameOf(Opposite(side->On));
         entrance.CharFacingRight = board::InLeftHalf(tile);
-        for (int slot = 1; slot <= PartySlots; ++slot) {
+        for (int slot = 1; slot <= PartySlots; ++slot)
             entrance.StartHero[slot] = tile + side->Arrivals[slot - 1];
-        }
     }
 }
 
@@ -145,16 +139,14 @@ void AreaBuilder::AddMonster(std::string_view MonsterName, int MonsterLevel, int
 }
 
 void AreaBuilder::BlockRange(int BlockStart, int BlockEnd) {
-    for (int tile = std::max(BlockStart, 1); tile <= std::min(BlockEnd, TileCount); ++tile) {
+    for (int tile = std::max(BlockStart, 1); tile <= std::min(BlockEnd, TileCount); ++tile)
         Level->Area[tile]->Blocked = true;
-    }
 }
 
 int FreeEntranceSlot(const AreaData& area) {
     for (int slot = 1; slot <= EntranceSlots; ++slot) {
-        if (area.Entrances[slot]->IsBlank()) {
+        if (area.Entrances[slot]->IsBlank())
             return slot;
-        }
     }
     return 0;
 }

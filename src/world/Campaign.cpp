@@ -16,9 +16,8 @@ constexpr int LastOpenSideArea = 21;
 /// The world whose page shows the zone; null for a hidden side area.
 const WorldEntry* WorldOf(int zoneNumber) {
     for (const WorldEntry& world : Worlds) {
-        if (zoneNumber <= world.SideZone(world.SideCount)) {
+        if (zoneNumber <= world.SideZone(world.SideCount))
             return &world;
-        }
     }
     return nullptr;
 }
@@ -26,9 +25,8 @@ const WorldEntry* WorldOf(int zoneNumber) {
 /// 0 for a campaign zone.
 int SideAreaOf(int zoneNumber) {
     const WorldEntry* world = WorldOf(zoneNumber);
-    if (world == nullptr) {
+    if (world == nullptr)
         return LastOpenSideArea + zoneNumber - SkyCityZone;
-    }
     const int place = zoneNumber - world->SideZone(0);
     return place > 0 ? world->SideOffset + place : 0;
 }
@@ -36,12 +34,10 @@ int SideAreaOf(int zoneNumber) {
 } // namespace
 
 int ZoneNumberOf(std::string_view levelName) {
-    if (const ZoneEntry* zone = FindByName(Zones, levelName)) {
+    if (const ZoneEntry* zone = FindByName(Zones, levelName))
         return zone->Number;
-    }
-    if (levelName == "Tutorial") {
+    if (levelName == "Tutorial")
         return TutorialZone;
-    }
     return levelName == "Sky City Completed" ? CampaignComplete : 0;
 }
 
@@ -52,9 +48,8 @@ bool CanLaunch(int zoneNumber) {
 CreateZoneData RecipeOf(int zoneNumber) {
     CreateZoneData recipe;
     const ZoneEntry* zone = FindZone(zoneNumber);
-    if (zone == nullptr) {
+    if (zone == nullptr)
         return recipe;
-    }
     recipe.TileSet = zoneNumber >= SkyCityZone ? OutlyingTileSet : WorldOf(zoneNumber)->TileSet;
     recipe.EntranceOn = NameOf(zone->EntranceOn);
     recipe.ExitOn = NameOf(zone->Main.On);

@@ -27,9 +27,8 @@ void StoryAreaData::LoadEnemies() {
             enemy = Fresh<CharacterData>();
         } else {
             enemy = UpdateEnemyStats(area.EnemyName[slot], area.EnemyLevel[slot], 0);
-            if (!GameState->AccountData->InRift) {
+            if (!GameState->AccountData->InRift)
                 GameState->UtilSys->AddJournal(enemy->Name, true, "");
-            }
         }
         enemy->StartPosition = area.EnemyStartTile[slot];
         enemy->FacingRight = board::InLeftHalf(enemy->StartPosition);
@@ -53,9 +52,8 @@ void StoryAreaData::UpdateEnemyStats(std::string_view EnemyName, int EnemyLevel,
 
 void StoryAreaData::SkillPhoenix(bool Enemies) {
     for (const Ref<CharacterData>& fighter : GameState->UtilSys->Fighters(Enemies ? "Enemy" : "Hero")) {
-        if (HasSkillEquipped(*fighter, "Phoenix Blessing")) {
+        if (HasSkillEquipped(*fighter, "Phoenix Blessing"))
             AddStatus(fighter->Buffs, "Resurrect");
-        }
     }
 }
 

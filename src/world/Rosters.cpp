@@ -17,9 +17,8 @@ constexpr int FinalBossCount = 2;
 std::string_view RosterMonster(int act, int map, int place, int which) {
     const int roster = MonsterLocation{act, map, which}.Roster();
     const WorldEntry* world = FindWorld(roster);
-    if (world == nullptr) {
+    if (world == nullptr)
         return {};
-    }
     // A roster has eight groups. Where ten zones share them, the first two take the same one, as do the last two.
     const int group = world->ZoneCount == MaxWorldZones && place > 1 ? place - 1 : place;
     const int slot = which + std::min(KindsPerZone * (group - 1), RosterSize - KindsPerZone);
@@ -35,17 +34,14 @@ std::string_view SideMonster(int sideArea, int which) {
 }
 
 std::string_view NumberedMonster(int number) {
-    if (number < 1 || number > MonsterCount(true)) {
+    if (number < 1 || number > MonsterCount(true))
         return {};
-    }
     auto index = static_cast<std::size_t>(number - 1);
-    if (index < MonsterVariants().size()) {
+    if (index < MonsterVariants().size())
         return MonsterVariants()[index].Name;
-    }
     index -= MonsterVariants().size();
-    if (index < SpecialMonsters().size()) {
+    if (index < SpecialMonsters().size())
         return SpecialMonsters()[index].Name;
-    }
     return Bosses()[index - SpecialMonsters().size()].Name;
 }
 

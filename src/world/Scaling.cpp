@@ -3,6 +3,7 @@
 #include "engine/Saturate.h"
 #include "items/ItemValues.h"
 #include "rules/Attributes.h"
+#include "rules/Traits.h"
 #include "world/Difficulties.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 
 using Stat = int CharacterData::*;
 
-constexpr int BaseAttributeBonus = 14;
 /// Single precision on purpose: it is a little under 1.3, so a power of 10 deals 12.
 constexpr double DamagePerPower = 1.3F;
 
@@ -64,18 +64,15 @@ int ScaledResistance(int resistance, int level) {
 
 void ScaleMonster(CharacterData& monster, int level, int difficulty, engine::Random& random) {
     const DifficultyEntry rules = DifficultyOf(difficulty);
-    if (rules.FloorLevel > 0 && level <= rules.FloorReach) {
+    if (rules.FloorLevel > 0 && level <= rules.FloorReach)
         level = rules.FloorLevel;
-    }
     monster.Level = level;
 
-    for (const Attribute& attribute : Attributes) {
+    for (const Attribute& attribute : Attributes)
         monster.*attribute.Base += BaseAttributeBonus;
-    }
     GrowAttributes(monster);
-    for (const Stat resistance : ResistanceFields) {
+    for (const Stat resistance : ResistanceFields)
         monster.*resistance = ScaledResistance(monster.*resistance, level);
-    }
 
     const int band = LevelMultiplier(level, true);
     monster.MaxHP = engine::SatMul(monster.CON, rules.LifeFactor * band);
@@ -93,9 +90,8 @@ void ScaleMonster(CharacterData& monster, int level, int difficulty, engine::Ran
 void WithholdSkills(CharacterData& monster, int accountDifficulty) {
     constexpr int lastSkill = SkillLevels.size();
     for (int skill = 1; skill <= lastSkill; ++skill) {
-        if (monster.Level < SkillLevels[skill - 1] || (skill == lastSkill && accountDifficulty == NormalDifficulty)) {
+        if (monster.Level < SkillLevels[skill - 1] || (skill == lastSkill && accountDifficulty == NormalDifficulty))
             ForgetSkill(monster, skill);
-        }
     }
 }
 
@@ -105,9 +101,8 @@ void ForgetSkill(CharacterData& character, int skillNumber) {
         std::ranges::replace(character.EquippedSkills, skillNumber, 0);
     }
     for (int* shown : {&character.ShowSkill1, &character.ShowSkill2}) {
-        if (*shown == skillNumber) {
+        if (*shown == skillNumber)
             *shown = 0;
-        }
     }
 }
 

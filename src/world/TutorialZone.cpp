@@ -18,12 +18,10 @@ void WallOffUpperHalf(AreaBuilder& area) {
 
     area.BlockRange(1, lastWalledTile);
     int tile = 1;
-    while (tile <= lastWalledTile) {
+    while (tile <= lastWalledTile)
         area.Level->Area[tile++]->TileImageNum = thicketImage;
-    }
-    for (const int image : topRowImages) {
+    for (const int image : topRowImages)
         area.Level->Area[tile++]->TileImageNum = image;
-    }
 }
 
 } // namespace
@@ -50,9 +48,8 @@ Ref<AreaData> ZoneBuilder::LoadSetArea(int AreaID) {
         break;
     case 4:
         AddExit(*this, 3, 2);
-        for (const int tile : {25, 17, 45}) {
+        for (const int tile : {25, 17, 45})
             AddMonster(Zombie, 2, tile);
-        }
         break;
     case 5:
         AddExit(*this, 19, 2);

@@ -85,9 +85,8 @@ void PlaceButtons(const UtilSystem& util, std::string_view stem, std::span<const
 void StoryAreaData::SetWorld() {
     const int number = GameState->AccountData->WorldNumber;
     const WorldEntry* world = FindWorld(number);
-    if (world == nullptr) {
+    if (world == nullptr)
         return;
-    }
     const UtilSystem& util = *GameState->UtilSys;
     const MapPage& page = Pages[number - 1];
 

@@ -1,5 +1,6 @@
 #include "core/Board.h"
 #include "core/Party.h"
+#include "rules/Table.h"
 #include "world/ZoneBuilder.h"
 #include "world/ZoneMap.h"
 
@@ -14,6 +15,7 @@ constexpr int FewestAreas = 9;
 /// Areas are numbered outward from the entrance, so these keep rewards a walk away from it.
 constexpr int FirstExitArea = 11;
 constexpr int FirstTreasureArea = 6;
+constexpr int DieSides = 1000;
 constexpr int LowestTreasureRoll = 951;
 constexpr int MostMonsters = 5;
 /// Tiles between the board's edge and the spawn tiles, where the party arrives.
@@ -25,8 +27,7 @@ constexpr std::array ObstacleRolls{500, 700, 990};
 constexpr std::array ExtraMonsterRolls{200, 500, 750, 995};
 
 int RollCount(std::span<const int> thresholds, engine::Random& random) {
-    const int roll = random.Between(0, 1000);
-    return static_cast<int>(std::ranges::count_if(thresholds, [roll](int threshold) { return roll > threshold; }));
+    return CountBelow(thresholds, random.Between(0, DieSides));
 }
 
 int TakeOne(std::vector<int>& from, engine::Random& random) {
@@ -38,16 +39,14 @@ int TakeOne(std::vector<int>& from, engine::Random& random) {
 
 int RollMonsterCount(const GameData100& account, engine::Random& random) {
     int count = 1 + RollCount(ExtraMonsterRolls, random);
-    if (count > 1 && PartyHasSkill(account, "Encounter Minus")) {
+    if (count > 1 && PartyHasSkill(account, "Encounter Minus"))
         --count;
-    }
-    if (count < MostMonsters && PartyHasSkill(account, "Encounter Plus")) {
+    if (count < MostMonsters && PartyHasSkill(account, "Encounter Plus"))
         ++count;
-    }
     return count;
 }
 
-bool Names(std::string_view letters, Edge side) {
+bool HasSide(std::string_view letters, Edge side) {
     return letters.find(LetterOf(side)) != std::string_view::npos;
 }
 
@@ -76,12 +75,11 @@ ZoneBuilder::ExitChoices ZoneBuilder::ChoicesAt(const GameData100& account, int 
     ExitChoices choices;
     for (std::size_t i = 0; i < AllEdges.size(); ++i) {
         const int next = NeighbourCell(cell, AllEdges[i]);
-        if (next == 0) {
+        if (next == 0)
             continue;
-        }
         const int neighbour = GetZoneNumFromMapNum(next);
         const std::string letters = neighbour != 0 ? ExitLetters(*account.Zone[neighbour]) : "";
-        choices.Required[i] = Names(letters, Opposite(AllEdges[i]));
+        choices.Required[i] = HasSide(letters, Opposite(AllEdges[i]));
         choices.Allowed[i] = letters.empty() || choices.Required[i];
     }
     return choices;
@@ -93,9 +91,8 @@ std::vector<int> ZoneBuilder::SetRoom(GameData100& account, int MapAreaNum) {
 
     std::vector<int> newCells;
     for (const Edge side : AllEdges) {
-        if (!Names(letters, side)) {
+        if (!HasSide(letters, side))
             continue;
-        }
         const int cell = NeighbourCell(MapAreaNum, side);
         int neighbour = GetZoneNumFromMapNum(cell);
         if (neighbour == 0) {
@@ -124,9 +121,8 @@ std::string ZoneBuilder::SetExitForRoom(ExitChoices ExitDirs) {
 
     const int roll = random_.Between(0, 100);
     for (std::size_t step = 0; step < ExitRolls.size(); ++step) {
-        if (roll > ExitRolls[step] && letters.size() <= step + 1 && !candidates.empty()) {
+        if (roll > ExitRolls[step] && letters.size() <= step + 1 && !candidates.empty())
             letters += LetterOf(AllEdges[TakeOne(candidates, random_)]);
-        }
     }
     return letters;
 }
@@ -135,12 +131,10 @@ void ZoneBuilder::Populate(const GameData100& account) {
     std::vector<int> spawns = CreateSpawns();
     const int level = ZoneData->MonsterLevel;
 
-    if (ZoneAreaNum >= FirstTreasureArea && random_.Between(1, 1000) >= LowestTreasureRoll) {
+    if (ZoneAreaNum >= FirstTreasureArea && random_.Between(1, DieSides) >= LowestTreasureRoll)
         AddTreasure(TakeOne(spawns, random_), level);
-    }
-    for (int left = RollCount(ObstacleRolls, random_); left > 0; --left) {
+    for (int left = RollCount(ObstacleRolls, random_); left > 0; --left)
         AddObstruct(TakeOne(spawns, random_));
-    }
 
     const auto kinds = std::ssize(ZoneData->MonsterNames) - std::ranges::count(ZoneData->MonsterNames, "");
     for (int left = RollMonsterCount(account, random_); left > 0 && !spawns.empty(); --left) {
@@ -152,14 +146,12 @@ void ZoneBuilder::Populate(const GameData100& account) {
 
 void ZoneBuilder::UpdateZoneExits(GameData100& account) {
     const auto addSideExit = [&](std::string_view side, int sideArea, bool hidden) {
-        if (!side.empty()) {
+        if (!side.empty())
             CreateZoneExit(account, side, ExitTarget::SideArea(sideArea), false, false, hidden);
-        }
     };
     CreateZoneExit(account, ZoneData->EntranceOn, ExitTarget::Town, true, false, false);
-    if (!ZoneData->ExitOn.empty()) {
+    if (!ZoneData->ExitOn.empty())
         CreateZoneExit(account, ZoneData->ExitOn, ExitTarget::Zone(ZoneData->ExitProgress), false, true, false);
-    }
     addSideExit(ZoneData->Side1ExitOn, ZoneData->Side1Progress, ZoneData->Side1Hidden);
     addSideExit(ZoneData->Side2ExitOn, ZoneData->Side2Progress, ZoneData->Side2Hidden);
 }
@@ -171,9 +163,8 @@ void ZoneBuilder::CreateZoneExit(GameData100& account, std::string_view Directio
         std::vector<int> candidates;
         for (const int cell : GetZonePossibles(Direction)) {
             const int there = GetZoneNumFromMapNum(cell);
-            if (there >= FirstExitArea && account.Zone[there]->IsBuilt()) {
+            if (there >= FirstExitArea && account.Zone[there]->IsBuilt())
                 candidates.push_back(there);
-            }
         }
         if (candidates.empty()) {
             ExitFailed = true;
@@ -193,8 +184,7 @@ void ZoneBuilder::CreateZoneExit(GameData100& account, std::string_view Directio
 }
 
 int ZoneBuilder::GetZoneNumFromMapNum(int MapNum) const {
-    const auto found = std::find(MapLocOfArea.begin() + FirstArea, MapLocOfArea.end(), MapNum);
-    return found == MapLocOfArea.end() ? 0 : static_cast<int>(found - MapLocOfArea.begin());
+    return SlotHolding(MapLocOfArea, MapNum);
 }
 
 std::vector<int> ZoneBuilder::GetZonePossibles(std::string_view EntranceDirection) {
@@ -204,9 +194,8 @@ std::vector<int> ZoneBuilder::GetZonePossibles(std::string_view EntranceDirectio
 std::vector<int> ZoneBuilder::CreateSpawns() {
     std::vector<int> tiles;
     for (int row = SpawnMargin; row < board::Height - SpawnMargin; ++row) {
-        for (int column = SpawnMargin; column < board::Width - SpawnMargin; ++column) {
+        for (int column = SpawnMargin; column < board::Width - SpawnMargin; ++column)
             tiles.push_back(board::NumberAt({column, row}));
-        }
     }
     return tiles;
 }

@@ -21,17 +21,15 @@ void ClearZone(GameData100& account) {
 } // namespace
 
 bool ZoneBuilder::BuildZone(GameData100& account, int zoneNumber) {
-    if (!CanLaunch(zoneNumber)) {
+    if (!CanLaunch(zoneNumber))
         return false;
-    }
     ClearZone(account);
     *ZoneData = RecipeOf(zoneNumber);
 
     if (zoneNumber == TutorialZone) {
         account.MapNumOfZoneStart = MiddleCell;
-        for (int area = 1; area <= TutorialAreaCount; ++area) {
+        for (int area = 1; area <= TutorialAreaCount; ++area)
             account.Zone[area] = LoadSetArea(area);
-        }
     } else {
         std::ranges::copy(MonstersOf(zoneNumber), ZoneData->MonsterNames.begin());
         Generate(account);

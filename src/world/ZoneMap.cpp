@@ -37,9 +37,8 @@ int NeighbourCell(int cell, Edge side) {
 std::vector<int> EdgeCells(Edge side) {
     std::vector<int> cells;
     for (int cell = 1; cell <= MapCellCount; ++cell) {
-        if (NeighbourCell(cell, side) == 0) {
+        if (NeighbourCell(cell, side) == 0)
             cells.push_back(cell);
-        }
     }
     return cells;
 }
@@ -48,9 +47,8 @@ std::string ExitLetters(const AreaData& area) {
     const auto isExit = [&area](int tile) { return !area.Area[tile]->ExitInfo->IsBlank(); };
     std::string letters;
     for (const Edge side : AllEdges) {
-        if (std::ranges::any_of(BorderTiles(side), isExit)) {
+        if (std::ranges::any_of(BorderTiles(side), isExit))
             letters += LetterOf(side);
-        }
     }
     return letters;
 }

@@ -13,6 +13,9 @@ inline constexpr int RosterSlots = 50;
 
 // A character
 
+/// A hero grows no further. Monsters do, in the rifts.
+inline constexpr int LevelCap = 40;
+
 inline constexpr int StatusSlots = 5;
 inline constexpr int SideAreaSlots = 50;
 inline constexpr int LearnedSkillSlots = 120;

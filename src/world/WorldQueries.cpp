@@ -35,9 +35,8 @@ int StoryAreaData::GetZoneNumber(std::string_view LevelName) {
 }
 
 int StoryAreaData::GetWorldStartingProgress(int WorldNum, bool SideProgress) {
-    if (const WorldEntry* world = FindWorld(WorldNum)) {
+    if (const WorldEntry* world = FindWorld(WorldNum))
         return SideProgress ? world->SideOffset : world->ZoneOffset;
-    }
     return WorldNum == WorldCount + 1 && !SideProgress ? BeyondLastWorld : 0;
 }
 
@@ -50,9 +49,8 @@ std::string StoryAreaData::GetSideMonsterName(int AreaNum, int MonsterNum) {
 }
 
 std::string StoryAreaData::RandomEnemy(int Override, bool CheckForJournal) {
-    if (Override == AskForMonsterCount) {
+    if (Override == AskForMonsterCount)
         return std::to_string(MonsterCount(CheckForJournal));
-    }
     return std::string(Override == 0 ? DrawMonster(CheckForJournal, random_) : NumberedMonster(Override));
 }
 
