@@ -58,6 +58,18 @@ TEST_F(ActiveSkillTest, DamageSkillsHitWhomTheyReachWithTheirSoundAndCost) {
     }
 }
 
+TEST_F(ActiveSkillTest, EverySkillFindsItsEffectAndItsSound) {
+    for (const ActiveSkill& skill : ActiveSkills()) {
+        // It would take the party out of the area.
+        if (skill.Name == "Escape")
+            continue;
+        const int target = skill.Side == SkillSide::Own ? AllyTile : MonsterTile;
+        Use({std::string(skill.Name)}, skill.Use == SkillUse::Executed ? 0 : target);
+        std::erase(Audio.Sounds, "Click");
+        EXPECT_FALSE(Audio.Sounds.empty() || Heard("Error")) << skill.Name;
+    }
+}
+
 TEST_F(ActiveSkillTest, SkillsLeaveTheirStatusesOnThoseTheyReach) {
     const Names enhanced{"Attack Up", "Max HP Up", "Regen"};
     const struct {

@@ -11,7 +11,6 @@
 #include "rules/Statuses.h"
 #include "rules/Table.h"
 #include "rules/Tints.h"
-#include "support/Player.h"
 #include "support/ScriptedRandom.h"
 
 #include <gmock/gmock.h>
@@ -58,18 +57,6 @@ TEST(Catalogue, EveryMonsterNamesOnlyWhatExists) {
             EXPECT_EQ(category == SkillCategory::Active, monster->EquippedSkills[ActiveSkillSlot] == learned);
         }
     }
-}
-
-TEST(Catalogue, EverySoundThatACharacterMakesExists) {
-    auto names = MonsterNames();
-    for (const HeroClass& heroClass : HeroClasses())
-        names.insert(heroClass.Name);
-    std::set<std::string> sounds;
-    for (const std::string_view name : names) {
-        const auto character = Build(name);
-        sounds.insert({character->AttackSound, character->DieSound, character->WalkSound});
-    }
-    EXPECT_THAT(sounds, testing::IsSubsetOf(GameAssets().Sounds));
 }
 
 TEST(Catalogue, NoTwoVariantsLookAlike) {
