@@ -20,6 +20,7 @@ TEST(Board, EachRingHoldsEveryTileAtItsDistance) {
     EXPECT_EQ(UtilSystem::GetTileVariancesInRange(2, true), (std::vector{2, -2, 12, -12, 5, -5, 7, -7}));
     EXPECT_EQ(UtilSystem::GetTileVariancesInRange(3, true).size(), 20U);
     EXPECT_EQ(UtilSystem::GetTileVariancesInRange(1, false).size(), 25U);
+    EXPECT_TRUE(UtilSystem::GetTileVariancesInRange(-1, true).empty());
     EXPECT_EQ(UtilSystem::AreaNumToCoords(48), (Coords{5, 7}));
     EXPECT_EQ(UtilSystem::MapNumToCoords(81), (Coords{8, 8}));
 }
@@ -74,6 +75,53 @@ TEST(Dates, AWaitEndsOnlyAfterItsLastSecondAndAnUnreadableDateIsNever) {
     EXPECT_TRUE(util.WaitLeft("2026-12-24 00:00:00", wait));
     EXPECT_FALSE(util.WaitLeft("2026-12-23 23:59:59", wait));
     EXPECT_FALSE(util.WaitLeft("soon", wait));
+}
+
+TEST(Tiles, TellWhatTheyHoldAndWhichObjectShowsIt) {
+    test::Skirmish game;
+    game.Fight({"12#CX.", "a....."});
+    const UtilSystem& util = *game.Game().UtilSys;
+    const struct {
+        int Tile;
+        std::string_view Content;
+        const engine::SceneObject& Object;
+    } cases[] = {
+        {2, "Hero", game.Game().HeroObj[2]},
+        {3, "Blocked", game.Game().AreaObj[3]},
+        {4, "Interact", game.Game().InteractObj[1]},
+        {5, "Exit", game.Game().AreaObj[5]},
+        {6, "", game.Game().AreaObj[6]},
+        {7, "Enemy", game.Game().EnemyObj[1]},
+    };
+    for (const auto& [tile, content, object] : cases) {
+        EXPECT_EQ(util.TypeOfTile(tile), content);
+        EXPECT_EQ(util.TileBlocked(tile), !content.empty()) << tile;
+        EXPECT_EQ(&util.GetLinkedObjectByPos(tile, false), &object) << tile;
+    }
+    EXPECT_EQ(util.GetLinkedObjectByPos(4, true).Name, "Lost");
+    EXPECT_TRUE(util.TileBlocked(0) && util.TileBlocked(49));
+}
+
+TEST(FieldKeys, EachOperationKnowsOnlyItsOwn) {
+    test::Skirmish game;
+    game.Fight({"1a...."});
+    const UtilSystem& util = *game.Game().UtilSys;
+
+    util.SetCharDataByPos("CurHP", 2, 7, false, "");
+    util.SetCharDataByPos("CurMP", 2, 8, false, "");
+    util.SetCharDataByPos("Damage", 2, -1, false, "");
+    EXPECT_EQ(util.GetCharDataInt("CurHP", 2), 7);
+    EXPECT_EQ(game.Monster(1).CurMP, 8);
+    EXPECT_EQ(util.GetCharDataInt("CurMP", 2), 0);
+    EXPECT_GT(util.GetCharDataInt("Damage", 2), 0);
+    EXPECT_EQ(util.GetCharDataString("Weak", 2), game.Monster(1).Weak[0]);
+    EXPECT_EQ(util.GetCharDataString("WeaponType", 2), "");
+
+    util.SetCurCharData("TurnOver", 0, true, "");
+    EXPECT_TRUE(game.Hero(1).TurnOver);
+    EXPECT_FALSE(util.GetCurCharDataBool("TurnOver"));
+    EXPECT_EQ(util.GetCurCharDataInt("Position"), 1);
+    EXPECT_EQ(util.GetCurCharDataInt("Level"), 0);
 }
 
 TEST(BattleSides, TheSelectionSkipsTheFallenAndAlwaysShowsAHero) {
