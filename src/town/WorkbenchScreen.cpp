@@ -15,6 +15,7 @@ namespace ombrekin {
 namespace {
 
 constexpr int BenchPlaces = 5;
+constexpr engine::Color32 InkColor{36, 28, 46};
 
 /// 0 for a position outside the list.
 int EntryAt(const std::vector<int>& list, int position) {
@@ -58,7 +59,9 @@ void DrawRow(const GameSystem& game, int row, bool heroes) {
     engine::SceneObject& portrait = game.SmithObj.Find(engine::Numbered("SPortrait", row));
     const int entry = EntryInRow(*game.TownSys, row);
     const bool showsHero = heroes && entry != 0;
-    MarkSlot(slot, entry != 0, game.TownSys->HighlightedNum == row);
+    const bool highlighted = game.TownSys->HighlightedNum == row;
+    MarkSlot(slot, entry != 0, highlighted);
+    slot.Child("Caption").SetColor(highlighted ? engine::White : InkColor);
     portrait.SetActive(showsHero);
     if (showsHero) {
         const CharacterData& hero = *game.AccountData->Hero[entry];
