@@ -40,6 +40,10 @@ TEST_F(FieldKeys, OfATileReachWhoeverStandsThere) {
     EXPECT_EQ(Monster(1).CurHP, 3);
     EXPECT_TRUE(Monster(1).FacingRight);
 
+    Util().SetCharDataByPos("CurMP", MonsterTile, 8, false, "");
+    EXPECT_EQ(Monster(1).CurMP, 8);
+    EXPECT_EQ(Util().GetCharDataInt("CurMP", MonsterTile), 0) << "it can only be written";
+
     Monster(1).Damage = 12;
     Util().SetCharDataByPos("Damage", MonsterTile, 99, false, "");
     EXPECT_EQ(Util().GetCharDataInt("Damage", MonsterTile), 12) << "it can only be read";

@@ -102,28 +102,6 @@ TEST(Tiles, TellWhatTheyHoldAndWhichObjectShowsIt) {
     EXPECT_TRUE(util.TileBlocked(0) && util.TileBlocked(49));
 }
 
-TEST(FieldKeys, EachOperationKnowsOnlyItsOwn) {
-    test::Skirmish game;
-    game.Fight({"1a...."});
-    const UtilSystem& util = *game.Game().UtilSys;
-
-    util.SetCharDataByPos("CurHP", 2, 7, false, "");
-    util.SetCharDataByPos("CurMP", 2, 8, false, "");
-    util.SetCharDataByPos("Damage", 2, -1, false, "");
-    EXPECT_EQ(util.GetCharDataInt("CurHP", 2), 7);
-    EXPECT_EQ(game.Monster(1).CurMP, 8);
-    EXPECT_EQ(util.GetCharDataInt("CurMP", 2), 0);
-    EXPECT_GT(util.GetCharDataInt("Damage", 2), 0);
-    EXPECT_EQ(util.GetCharDataString("Weak", 2), game.Monster(1).Weak[0]);
-    EXPECT_EQ(util.GetCharDataString("WeaponType", 2), "");
-
-    util.SetCurCharData("TurnOver", 0, true, "");
-    EXPECT_TRUE(game.Hero(1).TurnOver);
-    EXPECT_FALSE(util.GetCurCharDataBool("TurnOver"));
-    EXPECT_EQ(util.GetCurCharDataInt("Position"), 1);
-    EXPECT_EQ(util.GetCurCharDataInt("Level"), 0);
-}
-
 TEST(BattleSides, TheSelectionSkipsTheFallenAndAlwaysShowsAHero) {
     test::Skirmish game;
     game.Fight({"1234.f"});
