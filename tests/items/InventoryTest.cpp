@@ -97,6 +97,24 @@ TEST_F(Inventory, TheCardDescribesEachKindOfItem) {
     EXPECT_FALSE(player.CanTap("TrashButton"));
 }
 
+TEST_F(Inventory, TheLongestNamesFit) {
+    Give({"Scroll of Skill Lightning Vulnerability", "Legendary Reinforced Shield", "Legendary Sledgehammer"});
+    Bags()[2]->MaxSockets = 1;
+    *Bags()[2]->Sockets[1] = {"All Resistances", ItemSystem::MaxEfficiency};
+    Open();
+    Select(1);
+    player.Snap("inventory-longest-name");
+    player.Tap("TrashButton");
+    player.Snap("trash-longest");
+    player.Tap("DeleteItem/No");
+    Select(3);
+    player.Snap("inventory-longest-type");
+    Select(2);
+    player.Tap("SocketsButton");
+    player.Tap("Socket1");
+    player.Snap("sockets-longest");
+}
+
 TEST_F(Inventory, AskingAboutAnItemStoresNothingAndNeedsNoRoom) {
     ItemSystem& items = *Game().ItemSys;
     FillBagsTo(InventorySlots - 1);

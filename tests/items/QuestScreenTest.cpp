@@ -52,6 +52,7 @@ TEST_F(Quests, AFinishedQuestIsPaidOnceAndThenStruckThrough) {
 TEST_F(Quests, ActsOpenWithEachHerosOwnProgress) {
     Hero(1).Progress = 45;
     Hero(2).Progress = 91;
+    Hero(1).HeroQuests[19]->Reward = "Skill: Lightning Vulnerability";
     Reach("Lackey", 58);
     Open();
     EXPECT_FALSE(player.CanTap("Act3"));

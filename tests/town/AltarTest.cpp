@@ -15,7 +15,7 @@ protected:
 
     CharacterData& AddVeteran(int index, const std::string& name) {
         CharacterData& hero = AddReserve(player, index, "Wizard", name, 32);
-        GiveSkills(hero, {"Fireball", "Phoenix Blessing"});
+        GiveSkills(hero, {"Fireball", "Lightning Vulnerability"});
         hero.BaseStr = 18;
         hero.BaseWis = 19;
         hero.BaseGrowth = 4;
@@ -62,7 +62,7 @@ TEST_F(Altar, TurnsTheShownHeroIntoTheChosenScroll) {
         {"SacStrong", "Scroll of Strong Against Claw"},
         {"SacWeak", "Scroll of Weak Against Axe"},
         {"SacInherit", "Scroll of Inherit Claw"},
-        {"SacSkill2", "Scroll of Skill Phoenix Blessing"},
+        {"SacSkill2", "Scroll of Skill Lightning Vulnerability"},
     };
     AddVeteran(2, "Maud");
     const int questBefore = player.Game().QuestSys->GetQuestProgress("Sacrifice");
