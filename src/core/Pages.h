@@ -44,7 +44,7 @@ inline constexpr Page StoryPages[] = {
     {"Fairies", "Mistaken",
      "The icy homelands of the orcs lie behind you, and more bandits than you can count.\n\nBut the fairies of the "
      "forest see only armed strangers. They take you for bandits, and attack."},
-    {"Dragons", "Wings over the Badlands",
+    {"Dragons", "Wings Overhead",
      "Great shadows slide across the Badlands. Dragons, and all flying the same way.\n\nFollow them to their lair, "
      "and cleanse the world of the Nocthar."},
     {"Sky City", "One Secret More",
@@ -75,7 +75,7 @@ inline constexpr Page TutorialPages[] = {
     {"NextTurn", "Taking Turns",
      "The enemies act once all your heroes have. The Next Turn button changes which hero goes first.\n\nIn each room, "
      "a hero must move once before attacking."},
-    {"Resistance", "Strengths and Weaknesses",
+    {"Resistance", "Strong and Weak",
      "Fire, ice, lightning and poison resistances lower the damage of those spells.\n\nEvery character is also strong "
      "against certain enemies and weak against others."},
     {"DangerZone", "Know Your Enemy",

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 namespace ombrekin {
 namespace {
@@ -18,6 +19,13 @@ constexpr int OpeningPages = 3;
 /// Blank for a number outside the book.
 Page PageOf(std::span<const Page> book, int number) {
     return number >= 1 && number <= std::ssize(book) ? book[number - 1] : Page{};
+}
+
+/// `dialog` is "Story" or "Tutorial".
+void ShowPageButtons(const UtilSystem& util, const std::string& dialog, bool browsing, int page, int lastPage) {
+    util.GetDialogObjByName("Previous" + dialog).SetActive(browsing && page != 1);
+    util.GetDialogObjByName("Next" + dialog).SetActive(browsing && page != lastPage);
+    util.GetDialogObjByName(dialog + "Exit").SetText(browsing ? "Close" : "Continue");
 }
 
 void ContinueTutorial(GameSystem& game) {
@@ -34,8 +42,7 @@ void StoryAreaData::ShowStory(int Progress, bool Moveable) {
     const Page page = PageOf(StoryPages, Progress);
 
     const UtilSystem& util = *GameState->UtilSys;
-    util.GetDialogObjByName("PreviousStory").SetActive(Moveable && Progress != 1);
-    util.GetDialogObjByName("NextStory").SetActive(Moveable && Progress != furthest);
+    ShowPageButtons(util, "Story", Moveable, Progress, furthest);
     util.GetDialogObjByName("StoryTitle").SetText(page.Title);
     util.GetDialogObjByName("StoryDesc").SetText(page.Text);
     util.GetDialogObjByName("StoryImage").SetSprite(util.GetStorySpriteByName(page.Picture));
@@ -48,8 +55,7 @@ void StoryAreaData::ShowTutorial(int Progress, bool Moveable) {
     const Page page = PageOf(TutorialPages, Progress);
 
     const UtilSystem& util = *GameState->UtilSys;
-    util.GetDialogObjByName("PreviousTutorial").SetActive(Moveable && Progress != 1);
-    util.GetDialogObjByName("NextTutorial").SetActive(Moveable && Progress != std::ssize(TutorialPages));
+    ShowPageButtons(util, "Tutorial", Moveable, Progress, std::size(TutorialPages));
     util.GetDialogObjByName("TutorialTitle").SetText(page.Title);
     util.GetDialogObjByName("TutorialHint").SetText(page.Text);
     util.GetDialogObjByName("TutorialImage").SetSprite(util.GetTutorialSpriteByName(page.Picture));
