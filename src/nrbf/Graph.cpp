@@ -155,7 +155,7 @@ private:
         graph_.Values[place] = {Value::Holds::Primitive, type, in_.TakePrimitive(type)};
     }
 
-    /// Gives the number of places filled: 1, or the length of a run of nulls, which has to end by `end`.
+    /// Gives the number of places filled: 1, or the length of a run of nulls, which may be 0 and must end by `end`.
     std::size_t ReadValue(std::size_t place, std::size_t end, int depth) {
         using enum RecordType;
         std::size_t filled = 1;
@@ -170,7 +170,7 @@ private:
             graph_.Values[place] = Reference(id);
         }
         }
-        Require(filled > 0 && filled <= end - place, "A run of nulls does not fit");
+        Require(filled <= end - place, "A run of nulls does not fit");
         return filled;
     }
 
@@ -252,8 +252,9 @@ private:
             if (const PrimitiveType type = primitives[place - first]; type != PrimitiveType::None) {
                 Require(place >= unread, "A run of nulls covers a primitive");
                 ReadPrimitive(place, type);
-            } else if (place >= unread) {
-                unread = place + ReadValue(place, end, depth);
+            } else {
+                while (place >= unread)
+                    unread = place + ReadValue(place, end, depth);
             }
         }
     }

@@ -9,6 +9,14 @@ namespace {
 constexpr std::size_t BaseAllowance = std::size_t{16} << 20;
 constexpr std::size_t AllowancePerByte = 16;
 
+/// Whether an array that was stored with one element type may hold the other. A class's library does not matter.
+bool CanHold(const Type& stored, const Type& wanted) {
+    if (stored.Kind == BinaryType::SystemClass)
+        return stored.ClassName == "System.Object" ||
+               stored.ClassName == (wanted.Kind == BinaryType::String ? "System.String" : wanted.ClassName);
+    return stored == wanted || stored.Kind == BinaryType::Object;
+}
+
 } // namespace
 
 Reader::Reader(std::string_view stream, std::span<const Class* const> classes)
@@ -45,8 +53,7 @@ std::span<const Value> Reader::ElementsOf(const Value& value, const Type& expect
     if (value.What == Value::Holds::Null)
         return {};
     const Object& array = ObjectOf(value, Object::Is::Array);
-    const Type& stored = graph_.ElementTypes[array.Shape];
-    if (stored != expected && stored.Kind != BinaryType::Object)
+    if (!CanHold(graph_.ElementTypes[array.Shape], expected))
         RefuseType();
     return graph_.ValuesOf(array);
 }

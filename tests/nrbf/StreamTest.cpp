@@ -130,6 +130,28 @@ TEST(Reader, AcceptsWhatOtherWritersMayUse) {
     EXPECT_THAT(purse->Labels, ElementsAre("fresh"));
 }
 
+TEST(Reader, TakesAnArrayInEachOfItsForms) {
+    const auto array = [](BinaryArrayType form, const Bytes& bounds, const Bytes& elementType) -> Bytes {
+        return {BinaryArray, 3, form, 1, 1, bounds, elementType};
+    };
+    const Bytes ofTexts[] = {
+        array(BinaryArrayType::Single, {}, BinaryType::String),
+        array(BinaryArrayType::SingleOffset, 0, BinaryType::String),
+        array(BinaryArrayType::Single, {}, BinaryType::Object),
+        array(BinaryArrayType::Single, {}, {BinaryType::SystemClass, "System.String"}),
+        {ArraySingleString, 3, 1, ObjectNullMultiple256, '\0'},
+    };
+    for (const Bytes& start : ofTexts) {
+        const Bytes afterAnEmptyRun{ObjectNullMultiple256, '\0', start, BinaryObjectString, 4, "Aye"};
+        EXPECT_THAT(Read(Message(PurseWith("Labels", afterAnEmptyRun)))->Labels, ElementsAre("Aye"));
+    }
+
+    const Bytes ofNoLibrary = array(BinaryArrayType::Single, {}, {BinaryType::SystemClass, "Coin"});
+    const auto purse =
+        Read(Message(PurseWith("Coins", {ofNoLibrary, SystemClassWithMembers, 4, "Coin", 1, "Worth", 9})));
+    EXPECT_EQ(purse->Coins.at(0)->Worth, 9);
+}
+
 TEST(Reader, SkipsAnUnknownMemberOfAnyKind) {
     const Bytes extras[] = {
         {MemberPrimitiveTyped, PrimitiveType::Decimal, "1.50"},
