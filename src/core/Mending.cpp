@@ -1,5 +1,6 @@
 #include "core/Mending.h"
 
+#include "core/Combatant.h"
 #include "core/GameSystem.h"
 #include "core/records/ArenaData.h"
 #include "core/records/GameData100.h"
@@ -40,6 +41,12 @@ void RequireDestination(int target, std::ptrdiff_t lastArea) {
 
 float MendVolume(float volume) {
     return std::isnan(volume) ? 0 : std::clamp(volume, 0.0F, 1.0F);
+}
+
+/// One record can't stand on two tiles.
+void DropRepeatedHeroes(std::vector<int>& party) {
+    for (int slot = LeaderSlot; slot < PartySlots; ++slot)
+        std::replace(party.begin() + slot + 1, party.end(), party[slot], 0);
 }
 
 /// A save can be made while the party screen has the party emptied.
@@ -125,6 +132,8 @@ private:
         RequireWithin(character.ShowSkill2, 0, lastSkill, "skill");
         character.LearnedSkills[0].clear();
         character.Level = std::max(character.Level, 1);
+        character.MoveRange = std::clamp(character.MoveRange, 0, GameSystem::MaxMoveRange);
+        character.AttackRange = std::clamp(character.AttackRange, MeleeRange, ShootingRange);
     }
 
     void Check(ExitData& exit) const {
@@ -143,6 +152,7 @@ private:
         RequireDestination(account.CurrentAreaNumber, LastArea);
         RequireWithin(account.MapNumOfZoneStart, 0, MapCellCount, "map cell");
 
+        DropRepeatedHeroes(account.PartyIndex);
         EnsureLeader(account);
         account.SoundVolume = MendVolume(account.SoundVolume);
         account.MusicVolume = MendVolume(account.MusicVolume);

@@ -173,6 +173,7 @@ TEST(Mending, SettingsAreBroughtIntoRange) {
         a.WorldNumber = 0;
         a.MaxParty = 9;
         a.Items[1]->MaxSockets = 99;
+        a.Hero[1]->MoveRange = a.Hero[1]->AttackRange = 77;
     });
     EXPECT_EQ(account->SoundVolume, 0);
     EXPECT_EQ(account->MusicVolume, 1);
@@ -180,9 +181,11 @@ TEST(Mending, SettingsAreBroughtIntoRange) {
     EXPECT_EQ(account->WorldNumber, 1);
     EXPECT_EQ(account->MaxParty, 4);
     EXPECT_EQ(account->Items[1]->MaxSockets, 6);
+    EXPECT_EQ(account->Hero[1]->MoveRange, 3);
+    EXPECT_EQ(account->Hero[1]->AttackRange, 2);
 }
 
-TEST(Mending, APartyWithoutALeaderGetsOne) {
+TEST(Mending, APartyHasALeaderAndNobodyTwice) {
     const auto partyAfter = [](const std::vector<int>& party) {
         const Ref<GameData100> account = ReadAfter([&](GameData100& a) {
             a.Hero[4]->ImageName = a.Hero[9]->ImageName = "Knight";
@@ -193,6 +196,7 @@ TEST(Mending, APartyWithoutALeaderGetsOne) {
     EXPECT_THAT(partyAfter({0, 0, 0, 0, 0}), ElementsAre(0, 4, 0, 0, 0));
     EXPECT_THAT(partyAfter({0, 0, 9, 0, 0}), ElementsAre(0, 9, 0, 0, 0));
     EXPECT_THAT(partyAfter({0, 9, 4, 0, 0}), ElementsAre(0, 9, 4, 0, 0));
+    EXPECT_THAT(partyAfter({0, 9, 4, 9, 4}), ElementsAre(0, 9, 4, 0, 0));
 }
 
 TEST(Mending, AnIndexOutOfRangeIsRefused) {
