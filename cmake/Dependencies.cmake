@@ -14,6 +14,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
 
 function(find_font result file family)
     find_file(${result} ${file} PATHS ${CMAKE_SYSTEM_PREFIX_PATH}
