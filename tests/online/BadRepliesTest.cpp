@@ -120,7 +120,7 @@ class BadReplies : public testing::TestWithParam<Fault> {
 protected:
     void ExpectEachToBeReported(const std::vector<Exchange>& exchanges) {
         player.Game().SaveSys->SaveGame();
-        const std::string save = player.Files.Read(player.Game().DataPath);
+        const std::string save = player.SaveFile();
         for (const Exchange& exchange : exchanges) {
             const std::string_view message =
                 GetParam() <= Fault::TooLarge ? exchange.OnFailure : exchange.OnUselessBody;
@@ -133,7 +133,7 @@ protected:
             EXPECT_GT(ticks, GetParam() == Fault::Silent ? 5 : 0) << "the game stood still for the reply";
             EXPECT_FALSE(player.Sees("CloudBlock"));
             EXPECT_EQ(player.ReadMessage(), message);
-            EXPECT_TRUE(player.Files.Read(player.Game().DataPath) == save);
+            EXPECT_TRUE(player.SaveFile() == save);
         }
     }
 

@@ -84,6 +84,15 @@ TEST_F(CloudSave, ADownloadInBattleBringsTheCloudsPartyToTown) {
     EXPECT_EQ(player.Game().UtilSys->Fighters("Hero"), std::vector{player.Account().Hero[2]});
 }
 
+TEST_F(CloudSave, ADownloadThatCannotBeStoredChangesNothing) {
+    Transfer("Upload");
+    player.Account().Currencies->Gold = 77;
+    player.Files.FailWrites = true;
+    EXPECT_EQ(Transfer("Download"), "Could Not Store the Download, Save Unchanged");
+    EXPECT_EQ(player.Account().Currencies->Gold, 77);
+    EXPECT_EQ(player.Account().CloudReset, "");
+}
+
 TEST_F(CloudSave, ATypedIdMustBeAWholeNumberThatTheServerKnows) {
     const auto send = [this](std::string_view typed) {
         player.Find("CloudValue").SetText("");

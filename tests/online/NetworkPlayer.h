@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/DiskStorage.h"
 #include "platform/CurlHttp.h"
 #include "support/Player.h"
+#include "support/TemporaryFolder.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -9,12 +11,14 @@
 
 namespace ombrekin::test {
 
-/// A player with a full party, whose game talks real HTTP. Replies take real time, so the virtual clock can't bound a
-/// wait for one.
+/// A player with a full party, whose game talks real HTTP and has a data folder on the disk. Replies take real time,
+/// so the virtual clock can't bound a wait for one.
 class NetworkPlayer : public Player {
 public:
     NetworkPlayer(engine::Http& client, const std::string& serverAddress, const std::string& accountName) {
         Network = &client;
+        Store = &disk_;
+        Host.Folder = folder_.Path();
         Settings.ServerAddress = serverAddress;
         LaunchInTown({"Knight", "Archer", "Wizard", "Rogue"}, 5);
         Account().AccountName = accountName;
@@ -42,6 +46,12 @@ public:
         for (const std::string_view path : paths)
             Tap(path);
     }
+
+    std::string SaveFile() const { return disk_.Read(Host.Folder + "/data100.bin"); }
+
+private:
+    TemporaryFolder folder_;
+    engine::DiskStorage disk_;
 };
 
 } // namespace ombrekin::test

@@ -1,8 +1,8 @@
+#include "core/RecordStreams.h"
+#include "core/records/AllCharData.h"
 #include "online/NetworkPlayer.h"
 #include "online/Url.h"
 #include "server/HttpServer.h"
-
-#include "core/records/AllCharData.h"
 
 #include <gmock/gmock.h>
 
@@ -42,7 +42,7 @@ TEST_F(OverHttp, TwoAccountsMeetInTheArena) {
     EXPECT_EQ(second.AwaitMessage(), "Player Reported");
 }
 
-TEST_F(OverHttp, ACloudSaveMovesToAnotherDevice) {
+TEST_F(OverHttp, ACloudSaveMovesToAnotherDataFolder) {
     first.Account().Currencies->Gold = 4321;
     first.TapAll({"Town/OpenSettings", "OpenCloud", "Upload", "CheckCloud/Yes"});
     ASSERT_EQ(first.AwaitMessage(), "Cloud Upload Completed Successfully");
@@ -56,6 +56,8 @@ TEST_F(OverHttp, ACloudSaveMovesToAnotherDevice) {
     EXPECT_EQ(second.AwaitMessage(), "Cloud ID Changed Sucessfully");
     second.TapAll({"Download", "CheckCloud/Yes"});
     EXPECT_EQ(second.AwaitMessage(), "Cloud Download Completed Successfully");
+    EXPECT_EQ(ReadAccount(second.SaveFile())->AccountName, OddName);
+    EXPECT_TRUE(second.Store->Read(second.Game().CloudPath) == first.SaveFile());
 
     second.Launch();
     EXPECT_EQ(second.Account().Currencies->Gold, 4321);

@@ -23,7 +23,7 @@ public:
 class FakeHost final : public engine::Host {
 public:
     engine::DateTime Now() const override { return Today; }
-    std::string DataFolder() const override { return "data"; }
+    std::string DataFolder() const override { return Folder; }
     std::string Version() const override { return "1.2.3"; }
     void OpenLink(const std::string& url) override { Links.push_back(url); }
     void CaptureScreen(const std::string& path) override { Captures.push_back(path); }
@@ -32,6 +32,7 @@ public:
 
     /// A Thursday. It only changes when a test changes it.
     engine::DateTime Today = *engine::ParseDateTime("2026-12-24 08:15:00");
+    std::string Folder = "data";
     std::vector<std::string> Links;
     std::vector<std::string> Captures;
 };

@@ -86,7 +86,7 @@ void Player::Launch() {
             ADD_FAILURE() << "Scene fault: " << fault;
     };
     running_ =
-        std::make_unique<MainScene>(GameAssets(), engine::Services{Audio, *Network, Ads, Host, Files, Dice}, Settings,
+        std::make_unique<MainScene>(GameAssets(), engine::Services{Audio, *Network, Ads, Host, *Store, Dice}, Settings,
                                     onFault, [this](const auto& name) { HandlersCalled.insert(name); });
     Game().Start();
     WaitUntil([this] { return !Game().UIObj.Find("LoadScreen").IsActive(); });

@@ -84,6 +84,8 @@ public:
     GenerousAds Ads;
     /// Replace it before launching to play over another client.
     engine::Http* Network = &Http;
+    /// Likewise, to keep the files somewhere else.
+    engine::Storage* Store = &Files;
     /// The names of the handlers that have been called.
     std::set<std::string> HandlersCalled;
     /// While set, the scene's faults are collected here and don't fail the test.

@@ -1,6 +1,7 @@
+#include "battle/AreaSystem.h"
 #include "core/StoryAreaData.h"
 #include "items/ItemSystem.h"
-#include "support/Player.h"
+#include "support/Adventurer.h"
 #include "town/TownSystem.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         player.Game().TownSys->VisitHiddenMerchant();
     }
 
-    Player player;
+    Adventurer player;
 };
 
 TEST_F(Shops, TheItemOfTheDayFollowsTheDateAndTheBestHero) {
@@ -66,6 +67,28 @@ TEST_F(Shops, TheBazaarTakes100SandForAnItemThatFits) {
     player.Tap("BazaarCheck/Yes");
     EXPECT_TRUE(player.Sees("FullInv"));
     EXPECT_EQ(Purse().Sand, 100);
+}
+
+TEST_F(Shops, TheHiddenMerchantMakesHisOfferWhenHeFalls) {
+    CharacterData& hero = *player.Account().Hero[1];
+    hero.BaseStr = hero.BaseDex = hero.BaseCon = 50'000;
+    player.Game().AreaSys->EnterTown(false);
+    Purse().Gold = 3000;
+    player.EnterLevel("Hidden Cave");
+    player.Destination = ExitTarget::Town;
+    for (int activation = 0; activation < 3000 && !player.InTown() && !player.Sees("SecretShop"); ++activation)
+        player.PlayActivation();
+    ASSERT_TRUE(player.Game().CurrentArea->IsBossArea());
+    EXPECT_EQ(player.Game().CurrentArea->EnemyName[1], "");
+
+    // The notices of the kill's loot lie over the offer.
+    while (!player.CanTap("SecretShop/Buy"))
+        player.Tap("Close");
+    const std::string offer = player.Text("HiddenDesc");
+    const int gold = Purse().Gold;
+    player.Tap("SecretShop/Buy");
+    EXPECT_EQ(LastItem().ItemType, offer);
+    EXPECT_EQ(Purse().Gold, gold - 3000);
 }
 
 TEST_F(Shops, TheHiddenMerchantTakes3000GoldForAScrollThatFits) {
