@@ -42,6 +42,7 @@ void ResumeOrBegin(GameSystem& game) {
         game.UtilSys->CheckHeroNames();
         game.AreaSys->ChangeArea();
     } else {
+        // An unfinished tutorial starts again, so its heroes need no names.
         game.SaveSys->NewGame();
     }
 }

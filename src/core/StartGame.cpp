@@ -11,7 +11,8 @@ constexpr float TitleSeconds = 4;
 } // namespace
 
 StartGame::StartGame(const engine::Assets& assets, engine::Host& host, engine::Action loadMainScene)
-    : Scene(assets, [&host](const std::string& fault) { host.Log(fault); }), loadMainScene_(std::move(loadMainScene)) {
+    : Scene(assets, [&host](const std::string& fault) { host.Log(fault); }), host_(host),
+      loadMainScene_(std::move(loadMainScene)) {
     engine::LoadScene(Scene, assets.Folder / "scene" / "boot", {});
     host.Log("Started");
     WaitForLoad(TitleSeconds);
@@ -19,6 +20,10 @@ StartGame::StartGame(const engine::Assets& assets, engine::Host& host, engine::A
 
 void StartGame::WaitForLoad(float Seconds) {
     Scene.Time().After(Seconds, loadMainScene_);
+}
+
+void StartGame::LoadMainScene() const {
+    host_.Log("NextScene");
 }
 
 } // namespace ombrekin

@@ -12,10 +12,13 @@ public:
     StartGame(const engine::Assets& assets, engine::Host& host, engine::Action loadMainScene);
 
     void WaitForLoad(float Seconds);
+    /// Only writes a line to the log.
+    void LoadMainScene() const;
 
     engine::Scene Scene;
 
 private:
+    engine::Host& host_;
     engine::Action loadMainScene_;
 };
 
