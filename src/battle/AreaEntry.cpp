@@ -139,10 +139,13 @@ void AreaSystem::EnterArea(int areaNumber) {
     if (game.GameMusic.Track() != game.CurrentArea->AreaMusic)
         SetBackgroundMusic(game.CurrentArea->AreaMusic);
     LineUpLivingHeroes(game);
+    BeginBattle();
+}
 
+void AreaSystem::BeginBattle() {
     LoadAreaTiles();
     LoadAreaSprites();
-    game.FirstTurn = OpeningTurns;
+    GameState->FirstTurn = OpeningTurns;
     ChangeActiveChar(true);
 }
 

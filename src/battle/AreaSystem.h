@@ -27,6 +27,8 @@ public:
     void ChangeArea();
     /// Drops whatever the battle was in the middle of.
     void BreakOffBattle();
+    /// Draws the current area with both sides on it, and starts the party's opening turn.
+    void BeginBattle();
     void LoadAreaTiles();
     void LoadAreaSprites();
     void SetBackgroundMusic(std::string_view TrackName);

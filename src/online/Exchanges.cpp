@@ -63,7 +63,7 @@ void FailArenaSearch(GameSystem& game) {
 
 void MeetOpponent(GameSystem& game, const HttpReply& reply) {
     ShowOpponentSearch(game, false);
-    if (reply.Succeeded() && !CanBeginMatch(*game.AccountData))
+    if (reply.Succeeded() && !CanBeginMatch(game))
         return;
     if (reply.Succeeded() && KeepDownload(game, game.ArenaPath, reply) && game.SaveSys->LoadArena())
         game.TownSys->ContinueArena();
@@ -185,9 +185,9 @@ void GameSystem::DownloadCloudData() {
     Get(*this, CloudDownloadAddress, {OwnCloudId(*this), OwnName(*this)}, [this](const HttpReply& reply) {
         if (!reply.Succeeded())
             UISys->EndCloudWait(NoCloudServer);
-        else if (!HoldsAccount(reply.Body))
+        else if (const bool kept = KeepDownload(*this, CloudPath, reply); !HoldsAccount(reply.Body))
             UISys->EndCloudWait("Could Not Find Cloud Data for Your Account/ID");
-        else if (!KeepDownload(*this, CloudPath, reply) || !SaveSys->ReplaceSave(reply.Body))
+        else if (!kept || !SaveSys->ReplaceSave(reply.Body))
             UISys->EndCloudWait("Could Not Store the Download, Save Unchanged");
         else
             UISys->FinsihCloudDownload();

@@ -44,8 +44,6 @@ constexpr std::array<WeeklyReward, ArenaRewardSlots> WeeklyRewards{{
 constexpr int QuestStreak = 10;
 
 constexpr int MatchArea = 1;
-/// Nobody can be attacked until both sides have had a turn.
-constexpr int OpeningTurns = 2;
 
 struct StartTiles {
     int Hero;
@@ -100,8 +98,8 @@ int OpponentRating(int partyRating, int streak) {
     return engine::ToInt(share * static_cast<float>(partyRating));
 }
 
-bool CanBeginMatch(const GameData100& account) {
-    return IsInTown(account) && std::ssize(PartyOf(account)) == PartySlots;
+bool CanBeginMatch(const GameSystem& game) {
+    return IsInTown(game) && std::ssize(PartyOf(*game.AccountData)) == PartySlots;
 }
 
 void ShowOpponentSearch(const GameSystem& game, bool searching) {
@@ -169,7 +167,7 @@ void TownSystem::ArenaReset(bool ResetRewards) {
 }
 
 void TownSystem::StartArena() {
-    if (CanBeginMatch(*GameState->AccountData))
+    if (CanBeginMatch(*GameState))
         GameState->GetArena();
     else
         GameState->UtilSys->ShowMessage("You Must have 4 Characters in your Party to Fight in the Arena");
@@ -182,11 +180,7 @@ void TownSystem::ContinueArena() {
     CloseTown(game);
     AnnounceMatch(game);
     game.StoryAreaInfo->SkillPhoenix(false);
-
-    game.AreaSys->LoadAreaTiles();
-    game.AreaSys->LoadAreaSprites();
-    game.FirstTurn = OpeningTurns;
-    game.AreaSys->ChangeActiveChar(true);
+    game.AreaSys->BeginBattle();
     game.SaveSys->SaveGame();
 }
 

@@ -6,8 +6,10 @@
 
 namespace ombrekin {
 
-bool IsInTown(const GameData100& account) {
-    return account.CurrentAreaNumber == ExitTarget::Town;
+bool IsInTown(const GameSystem& game) {
+    // A restored backup still names the area where it was made, though the party stands in town.
+    return game.AccountData->CurrentAreaNumber == ExitTarget::Town || game.TownObj.Find("Town").IsActive() ||
+           game.TownObj.Find("World").IsActive();
 }
 
 void CloseTown(GameSystem& game) {

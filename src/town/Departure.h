@@ -4,10 +4,9 @@
 namespace ombrekin {
 
 class GameSystem;
-struct GameData100;
 
 /// The world map counts as town.
-bool IsInTown(const GameData100& account);
+bool IsInTown(const GameSystem& game);
 
 /// Clears the way to the board: hides the town, the world map and whatever panel or question is open on them.
 void CloseTown(GameSystem& game);

@@ -66,7 +66,7 @@ void UISystem::OpenLeaderboard() {
 
 void UISystem::ContinueLeaderboard() {
     const GameSystem& game = *GameState;
-    if (!IsInTown(*game.AccountData))
+    if (!IsInTown(game))
         return;
 
     const engine::Registry& panel = game.ArenaObj;

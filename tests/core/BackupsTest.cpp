@@ -95,6 +95,21 @@ TEST_F(Backups, ARestoreReplacesTheAccountAndTheBattleSlots) {
     EXPECT_TRUE(player.Game().CurrentChars->Hero[3]->IsBlank());
 }
 
+TEST_F(Backups, OneMadeInABattleLeavesTheArenaOpen) {
+    const Ref<GameData100> backup = ReadAccount(SampleStream("account.bin"));
+    backup->CurrentAreaNumber = 1;
+    File(1) = WriteAccount(*backup);
+    OpenMenu("BackupSpot", "BackupMenu");
+    ASSERT_EQ(Restore(1), "Old Save Restored");
+    player.Tap("BackupMenu/Close");
+
+    player.Tap("ToArena");
+    if (player.Sees("BasicDialog"))
+        player.ReadMessage();
+    player.Tap("Fight");
+    player.WaitFor("ArenaDialog");
+}
+
 TEST_F(Backups, AMissingOrUnusableBackupChangesNothing) {
     const Ref<GameData100> account = player.Game().AccountData;
     File(2) = "torn";
