@@ -11,7 +11,10 @@
 #include "engine/Random.h"
 #include "rules/Tints.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +24,16 @@ namespace {
 /// Counts down as each side's turn begins, and the party's comes first: only its own opening turn is peaceful.
 constexpr int OpeningTurns = 2;
 constexpr float QuietMusicShare = 0.1F;
+/// More than a picture has variants, so that some tiles stay plain.
+constexpr unsigned GroundVariantDraws = 9;
+
+/// An area looks the same on every visit, and its looks cost the game's dice no throw.
+unsigned LayoutSeed(const GameSystem& game) {
+    unsigned seed = 0;
+    for (int tile = 1; tile <= board::LastTile; ++tile)
+        seed = seed * 31 + static_cast<unsigned>(game.CurrentArea->Area[tile]->TileImageNum);
+    return seed;
+}
 
 const EntranceData* ArrivalPoint(const GameSystem& game) {
     for (int slot = 1; slot <= EntranceSlots; ++slot) {
@@ -150,9 +163,13 @@ void AreaSystem::BeginBattle() {
 }
 
 void AreaSystem::LoadAreaTiles() {
-    for (int tile = 1; tile <= board::LastTile; ++tile)
-        GameState->AreaObj[tile].SetSprite(
-            GameState->UtilSys->GetGroundTile(GameState->CurrentArea->Area[tile]->TileImageNum));
+    std::minstd_rand scatter(LayoutSeed(*GameState));
+    for (int tile = 1; tile <= board::LastTile; ++tile) {
+        const int number = GameState->CurrentArea->Area[tile]->TileImageNum;
+        const engine::Sprite* variant =
+            engine::Find(GameState->GroundTiles, fmt::format("{}/{}", number, scatter() % GroundVariantDraws));
+        GameState->AreaObj[tile].SetSprite(variant ? variant : GameState->UtilSys->GetGroundTile(number));
+    }
     GameState->UtilSys->ShowGrid(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -12,6 +13,19 @@ using Kind = DrawCommand::Kind;
 constexpr Color32 DimmedContent{255, 255, 255, 110};
 constexpr float PressedScale = 0.96F;
 constexpr std::string_view Caret = "|";
+
+/// Pulls the weaker channels away from the strongest, the more so the paler the tint. A grey stays as it is.
+Color32 Vivid(Color32 tint) {
+    constexpr float leastGain = 1.5F;
+    constexpr float mostGain = 3;
+    const float peak = std::max({tint.r, tint.g, tint.b});
+    const float lowest = std::min({tint.r, tint.g, tint.b});
+    const float gain = std::clamp(peak / std::max(peak - lowest, 1.0F), leastGain, mostGain);
+    const auto deepen = [&](float channel) {
+        return static_cast<std::uint8_t>(std::max(peak - (peak - channel) * gain, 0.0F));
+    };
+    return {deepen(tint.r), deepen(tint.g), deepen(tint.b), tint.a};
+}
 
 /// What an object passes down to its children.
 struct Inherited {
@@ -98,6 +112,7 @@ private:
         if (image.Ring && image.Color != White) {
             draw.Draws = Kind::Picture;
             draw.Picture = image.Ring;
+            draw.Color = Vivid(image.Color) * StateTint(object) * own.Tint;
             list_.push_back(draw);
         }
     }
