@@ -1,8 +1,12 @@
 #include "core/RecordStreams.h"
+#include "engine/Text.h"
 #include "items/PartyTest.h"
 #include "items/QuestLists.h"
 #include "items/QuestSystem.h"
 #include "rules/Quests.h"
+#include "rules/Skills.h"
+
+#include <algorithm>
 
 namespace ombrekin::test {
 namespace {
@@ -65,6 +69,81 @@ TEST_F(Quests, ActsOpenWithEachHerosOwnProgress) {
     EXPECT_EQ(player.Text("Reward10"), "Scroll of Sockets");
     player.Tap("Quests/Close");
     EXPECT_EQ(Game().SelectedHeroIndex, 1);
+}
+
+TEST_F(Quests, TheLongestTextsFitTheirRowsAndTheDialog) {
+    const std::string_view longestSkill =
+        std::ranges::max(AllSkills(), {}, [](const Skill& skill) { return skill.Name.size(); }).Name;
+    for (int slot = 1; slot <= PartySlots; ++slot) {
+        Hero(slot).Name = std::string(14, 'W');
+        Hero(slot).Progress = 91;
+    }
+    // Each count one short of its goal, then each quest done and rewarded, which strikes it through.
+    const auto stage = [&](bool rewarded) {
+        for (int position = 0; position < HeroQuestCount; ++position) {
+            Ref<QuestData>& quest = Hero().HeroQuests[position];
+            const int progress = rewarded ? quest->FinalProgress : quest->FinalProgress - 1;
+            quest = MakeHeroQuest(position, progress);
+            if (position == GrimReaperQuest || position == NecromancerQuest)
+                quest->Reward = "Skill: " + std::string(longestSkill);
+            if (rewarded)
+                MarkRewarded(*quest);
+        }
+        for (int position = 0; position <= LastWeeklyQuestSlot; ++position) {
+            Ref<QuestData>& quest = player.Account().AccountQuests[position];
+            quest = MakeAccountQuest(position, rewarded ? quest->FinalProgress : quest->FinalProgress - 1);
+            if (rewarded)
+                MarkRewarded(*quest);
+        }
+        const std::string name = rewarded ? "quests-longest-rewarded-" : "quests-longest-";
+        Open();
+        for (int act = 1; act <= HeroQuestCount / HeroQuestsPerAct; ++act) {
+            if (act > 1)
+                player.Tap(engine::Numbered("Act", act));
+            player.Snap(engine::Numbered(name + "act", act));
+        }
+        for (const char* tab : {"Account", "Weekly"}) {
+            player.Tap(std::string("Quests/") + tab);
+            player.Snap(name + tab);
+        }
+        player.Tap("Quests/Close");
+    };
+    stage(false);
+    stage(true);
+
+    // The longest deed, shared by three more heroes of the longest names.
+    const auto deed = [](int position) { return MakeHeroQuest(position, ClaimedProgress)->Description.size(); };
+    int longest = 0;
+    for (int position = 1; position < HeroQuestCount; ++position)
+        longest = deed(position) > deed(longest) ? position : longest;
+    for (int slot = 1; slot <= PartySlots; ++slot) {
+        Ref<QuestData>& quest = Hero(slot).HeroQuests[longest];
+        quest = MakeHeroQuest(longest, quest->FinalProgress);
+        quest->Reward = "Skill: " + std::string(longestSkill);
+    }
+    Open();
+    EXPECT_EQ(player.Text("QuestRewardDesc"), "have " + MakeHeroQuest(longest, ClaimedProgress)->Description);
+    EXPECT_TRUE(player.Sees("RewardCharText4"));
+    player.Snap("quest-reward-longest");
+}
+
+TEST_F(Quests, TheRewardsOfMoreRoomAreClaimedAndGrantNothing) {
+    const auto wealth = [this] {
+        const Currency& purse = Purse();
+        return std::tuple(purse.Gold, purse.Iron, purse.Wood, purse.Stone, purse.GemDust, purse.Sand, purse.Barber,
+                          Hero().Experience, Carried());
+    };
+    const auto before = wealth();
+    Reach("Backpack", 2);
+    Reach("Bank", 101);
+    Open();
+    EXPECT_EQ(player.Text("RewardDescText"), "Increase Bank Size by 1");
+    Accept();
+    EXPECT_EQ(player.Text("RewardDescText"), "Increase Backpack Size by 1");
+    Accept();
+    EXPECT_FALSE(player.Sees("QuestReward"));
+    EXPECT_TRUE(Claimed("Bank") && Claimed("Backpack"));
+    EXPECT_EQ(wealth(), before);
 }
 
 TEST_F(Quests, ASharedRewardGoesToThePartyOnceWhateverTheHeroIsCalled) {
