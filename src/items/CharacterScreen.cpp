@@ -70,10 +70,10 @@ void DrawSkillSlots(const engine::Registry& screen, const CharacterData& charact
     }
 }
 
-void DrawMatchUp(engine::SceneObject& button, const std::vector<std::string>& damageTypes, bool viewOnly) {
+void DrawMatchUp(engine::SceneObject& button, const std::vector<std::string>& damageTypes, bool locked) {
     const auto known = std::ssize(damageTypes) - std::ranges::count(damageTypes, "");
     button.SetText(damageTypes.front());
-    button.SetInteractable(!viewOnly && known > 1);
+    button.SetInteractable(!locked && known > 1);
 }
 
 /// There is a choice when more skills could be on the side panel than are.
@@ -96,14 +96,15 @@ void UISystem::UpdateCharacterScreen() {
         screen.Find(arrow).SetInteractable(!viewOnly && GameState->UtilSys->NumHeroesAlive() != 1);
     DrawLevel(screen, character);
     DrawSkillSlots(screen, character, viewOnly);
-    DrawMatchUp(screen.Find("StrongButton"), character.Strong, viewOnly);
-    DrawMatchUp(screen.Find("WeakButton"), character.Weak, viewOnly);
+    // While the player picks the skills for the side panel, a tap on a match-up would pick nothing.
+    const bool picking = Show != PickingNone;
+    DrawMatchUp(screen.Find("StrongButton"), character.Strong, viewOnly || picking);
+    DrawMatchUp(screen.Find("WeakButton"), character.Weak, viewOnly || picking);
     for (const auto& [label, caption, stat] : StatLines)
         screen.Find(label).SetText(fmt::format("{}{}", caption, character.*stat));
 
     engine::SceneObject& display = screen.Find("DisplaySkills");
     display.SetInteractable(!viewOnly && CanChooseShownSkills(character));
-    const bool picking = Show != PickingNone;
     display.SetColor(picking ? PickingColor : GameSystem::OrigColor);
     screen.Find("DisplayHint").SetActive(picking);
     if (picking)

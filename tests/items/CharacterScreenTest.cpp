@@ -6,6 +6,7 @@
 #include "items/CharScreenBehaviour.h"
 #include "items/InventoryBehaviour.h"
 #include "items/Items.h"
+#include "items/Loadout.h"
 #include "items/PartyTest.h"
 #include "items/QuestSystem.h"
 #include "rules/Skills.h"
@@ -179,10 +180,12 @@ TEST_F(CharacterScreen, ThePlayerPicksTheTwoSkillsOnTheSidePanel) {
     player.Tap("DisplaySkills");
     player.Tap(Slot(7));
     player.Snap("display-skills");
-    player.Tap("StrongButton");
+    EXPECT_FALSE(player.CanTap("StrongButton"));
+    CharScreenBehaviour(Game()).OpenSelect(StrongChoice);
     EXPECT_FALSE(player.Sees("SelectSkill"));
     player.Tap(Slot(5));
     EXPECT_THAT(Starred(), ElementsAre(5, 7));
+    EXPECT_TRUE(player.CanTap("StrongButton"));
 
     player.Tap("DisplaySkills");
     player.Tap(Slot(6));
