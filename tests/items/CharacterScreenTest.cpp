@@ -4,7 +4,6 @@
 #include "core/records/AllCharData.h"
 #include "engine/Text.h"
 #include "items/CharScreenBehaviour.h"
-#include "items/InventoryBehaviour.h"
 #include "items/Items.h"
 #include "items/Loadout.h"
 #include "items/PartyTest.h"
@@ -214,7 +213,7 @@ TEST_F(CharacterScreen, InfoModeShowsAMonsterHereButEndsForTheBagsAndQuests) {
     player.Tap("SkillDesc/Close");
     player.Tap("CharacterScreen/Back");
 
-    InventoryBehaviour(Game()).Inventory();
+    player.Tap("InventoryButton");
     EXPECT_FALSE(Game().InfoMode);
     player.Tap("Inventory/Close");
     inspect();
