@@ -1,6 +1,7 @@
 #include "core/StoryAreaData.h"
 #include "core/UtilSystem.h"
 #include "core/records/DropData.h"
+#include "items/ItemSystem.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,16 @@ TEST_F(Rewards, ARiftDropsItemsButKeepsThemOutOfTheJournal) {
     EXPECT_EQ(player.Account().Items[1]->ItemName, "Knife");
     EXPECT_EQ(player.Account().AccountQuests[4]->Description, "Pickup 100 Items: 1/100");
     EXPECT_FALSE(InJournal("Bloodthirsty Zombie"));
+}
+
+TEST_F(Rewards, ADropThatFindsTheBagsFullIsLost) {
+    player.Account().InRift = true;
+    while (player.Game().ItemSys->InvAvailSlot() != 0)
+        player.Game().ItemSys->GiveItem("Stick");
+    const auto before = player.Account().Items;
+    Kill("Bloodthirsty Zombie", {941});
+    EXPECT_TRUE(player.Sees("FullInv"));
+    EXPECT_EQ(player.Account().Items, before);
 }
 
 TEST_F(Rewards, NoticesQueueFromTheBackAndTheFirstGivesWay) {
