@@ -261,7 +261,6 @@ TEST_F(Quests, BountiesArePaidOneAtATimeAndRedrawnOnceTheActiveOnesAre) {
 
     const int gold = Purse().Gold;
     quests.CheckCompleteBounties();
-    player.Snap("bounty-reward");
     EXPECT_EQ(Purse().Gold, gold + 50);
     EXPECT_EQ(player.Account().Bounties, set);
 

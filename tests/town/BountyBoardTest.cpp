@@ -25,6 +25,7 @@ TEST(BountyBoard, ShowsARowForEachLevelAndPaysOneBountyATap) {
     EXPECT_TRUE(player.Sees("Bounty1Complete"));
     EXPECT_FALSE(player.Sees("Bounty2Complete"));
     EXPECT_EQ(player.Text("GoldValueMain"), finished[1]->Reward);
+    player.Snap("bounty-reward");
 
     player.Tap("BountyReward/Accept");
     player.Tap("BountyReward/Accept");
