@@ -53,6 +53,46 @@ TEST_F(Quests, AFinishedQuestIsPaidOnceAndThenStruckThrough) {
     EXPECT_EQ(Purse().Iron, iron + 250);
 }
 
+TEST_F(Quests, AQuestFinishedInPlayIsPaidOnceEvenAcrossARestart) {
+    std::ranges::fill(Hero().EquippedSkills, 0);
+    std::ranges::fill(Hero().LearnedSkills, "");
+    int learned = 0;
+    for (const Skill& skill : AllSkills()) {
+        if (skill.Category == SkillCategory::Passive && learned < 3)
+            Hero().LearnedSkills[++learned] = skill.Name;
+    }
+    player.Tap("SkillsButton");
+    for (int slot = FirstPassiveSlot; slot < FirstPassiveSlot + 3; ++slot) {
+        player.Tap(engine::Numbered("CharacterScreen/Skill", slot));
+        player.Tap("SelectSkill1");
+        player.Tap("ChooseSkill");
+    }
+    player.Tap("CharacterScreen/Back");
+
+    const int wood = Purse().Wood;
+    Open();
+    EXPECT_EQ(player.Text("QuestRewardDesc"), "Filled 3 Skill Slots on a Character");
+    Accept();
+    EXPECT_EQ(Purse().Wood, wood + 250);
+    player.Tap("Quests/Close");
+
+    player.Launch();
+    player.WaitUntil([this] { return !Game().BlockMovement; });
+    // Filling the third slot again is no new reason to pay.
+    player.Tap("SkillsButton");
+    player.Tap(engine::Numbered("CharacterScreen/Skill", FirstPassiveSlot));
+    player.Tap("EmptySkill");
+    player.Tap(engine::Numbered("CharacterScreen/Skill", FirstPassiveSlot));
+    player.Tap("SelectSkill1");
+    player.Tap("ChooseSkill");
+    player.Tap("CharacterScreen/Back");
+    Open();
+    EXPECT_FALSE(player.Sees("QuestReward"));
+    player.Tap("Quests/Account");
+    EXPECT_EQ(player.Text("Reward2"), UtilSystem::StrikeThrough("250 Wood"));
+    EXPECT_EQ(Purse().Wood, wood + 250);
+}
+
 TEST_F(Quests, ActsOpenWithEachHerosOwnProgress) {
     Hero(1).Progress = 45;
     Hero(2).Progress = 91;
