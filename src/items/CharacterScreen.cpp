@@ -56,15 +56,17 @@ bool IsOnSidePanel(const CharacterData& character, const std::string& skill) {
     return !skill.empty() && (skill == learned[character.ShowSkill1] || skill == learned[character.ShowSkill2]);
 }
 
-void DrawSkillSlots(const engine::Registry& screen, const CharacterData& character, bool viewOnly) {
+/// Looking at a monster, or picking what the side panel shows, only a slot with a skill in it can be tapped.
+void DrawSkillSlots(const engine::Registry& screen, const CharacterData& character, bool viewOnly, bool picking) {
     for (int slot = 1; slot <= SkillSlots; ++slot) {
         const std::string name = engine::Numbered("Skill", slot);
         const std::string& skill = character.SkillInSlot(slot);
+        const bool open = !viewOnly && IsSlotOpen(character, slot);
         engine::SceneObject& button = screen.Find(name);
         button.SetText(skill);
-        button.SetInteractable(viewOnly ? !skill.empty() : IsSlotOpen(character, slot));
-        button.Child("Lock").SetActive(skill.empty() && !button.IsInteractable() && !viewOnly);
-        button.Child("Vacancy").SetActive(skill.empty() && button.IsInteractable());
+        button.SetInteractable(viewOnly || picking ? !skill.empty() : open);
+        button.Child("Lock").SetActive(skill.empty() && !open && !viewOnly);
+        button.Child("Vacancy").SetActive(skill.empty() && open);
         if (slot != ActiveSkillSlot)
             screen.Find(name + "Chosen").SetActive(IsOnSidePanel(character, skill));
     }
@@ -95,9 +97,9 @@ void UISystem::UpdateCharacterScreen() {
     for (const char* arrow : {"NextChar", "PreviousChar"})
         screen.Find(arrow).SetInteractable(!viewOnly && GameState->UtilSys->NumHeroesAlive() != 1);
     DrawLevel(screen, character);
-    DrawSkillSlots(screen, character, viewOnly);
-    // While the player picks the skills for the side panel, a tap on a match-up would pick nothing.
+    // While the player picks the skills for the side panel, a tap on an empty slot or a match-up would pick nothing.
     const bool picking = Show != PickingNone;
+    DrawSkillSlots(screen, character, viewOnly, picking);
     DrawMatchUp(screen.Find("StrongButton"), character.Strong, viewOnly || picking);
     DrawMatchUp(screen.Find("WeakButton"), character.Weak, viewOnly || picking);
     for (const auto& [label, caption, stat] : StatLines)

@@ -171,12 +171,13 @@ TEST_F(CharacterScreen, AMatchUpTradesPlacesWithAnAlternative) {
 
 TEST_F(CharacterScreen, ThePlayerPicksTheTwoSkillsOnTheSidePanel) {
     Hero().Strong[1] = "Claw";
-    OpenWith(Some(SkillCategory::Passive, 3));
+    OpenWith(Some(SkillCategory::Passive, 4));
     for (const int slot : {5, 6, 7})
         Equip(slot);
     EXPECT_THAT(Starred(), ElementsAre(5, 6));
 
     player.Tap("DisplaySkills");
+    EXPECT_THAT(OpenSlots(), ElementsAre(5, 6, 7));
     player.Tap(Slot(7));
     player.Snap("display-skills");
     EXPECT_FALSE(player.CanTap("StrongButton"));
