@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ombrekin::test {
 namespace {
 
@@ -219,6 +221,8 @@ TEST_F(AttackTest, ShootersTradeProjectiles) {
     WaitUntil([&] { return Near->CurHP < 1000; }, 3);
     WaitUntil([&] { return projectile.IsVisible(); }, 3);
     EXPECT_EQ(projectile.Velocity(), outward * -1);
+    WaitUntil([&] { return !projectile.IsVisible(); }, 3);
+    EXPECT_EQ(std::ranges::count(Audio.Sounds, "Fireball Fire"), 2) << "each fireball roars";
 }
 
 TEST_F(AttackTest, AFloatingTextTakesItsWordingColourAndHeightFromItsKind) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace ombrekin::test {
@@ -36,6 +37,23 @@ TEST(Walking, GoesTileByTileThenPassesTheTurn) {
     EXPECT_FALSE(game.Hero(1).FacingRight);
     EXPECT_EQ(figure.GetAnimator().CurrentClip(), "Idle");
     EXPECT_EQ(game.Acting(), "Hero2");
+    EXPECT_EQ(std::ranges::count(game.Audio.Sounds, game.Hero(1).WalkSound), 1) << "one step sound for the walk";
+}
+
+TEST(Walking, AnAttackerAlreadyInReachStrikesFromWhereItStands) {
+    Skirmish game;
+    game.Fight({"1a....", "2....."});
+    engine::SceneObject& figure = game.Find("Hero1");
+    const engine::Vec2 start = figure.WorldPosition();
+
+    game.TapTile(2);
+    EXPECT_NE(figure.GetAnimator().CurrentClip(), "Run");
+    game.Wait(0.05F);
+    EXPECT_EQ(figure.GetAnimator().CurrentClip(), "Attack") << "arrived at once";
+    EXPECT_EQ(figure.WorldPosition(), start) << "a walk of no length goes nowhere";
+    EXPECT_EQ(figure.Velocity(), engine::Vec2{});
+    EXPECT_EQ(game.Hero(1).Position, 1);
+    EXPECT_EQ(std::ranges::count(game.Audio.Sounds, game.Hero(1).WalkSound), 0);
 }
 
 TEST(Walking, WithMonstersAboutThePartyWalksToTheExit) {
