@@ -137,7 +137,12 @@ TEST_F(AttackTest, BlowsAndTheirAftermathPlayOutInOrder) {
 TEST_F(AttackTest, AKillIsRewardedAndTheMonsterStaysDead) {
     Stage({}, {.Life = 1});
     const int experience = Ally->Experience;
-    Attack();
+    TapTile(MonsterTile);
+    const engine::Animator& falling = Game().EnemyObj[1].GetAnimator();
+    WaitUntil([&] { return falling.CurrentClip() == "Die"; }, 5);
+    Wait(falling.CurrentClipLength() / 2);
+    Snap("fight-fall");
+    Watch();
     EXPECT_GT(Ally->Experience, experience);
     EXPECT_EQ(Game().CurrentArea->EnemyName[1], "");
     EXPECT_TRUE(Heard(Hero->AttackSound));
