@@ -1,12 +1,16 @@
 #include "battle/AISystem.h"
 #include "battle/AreaSystem.h"
 #include "battle/MoveSystem.h"
+#include "battle/PathSystem.h"
 #include "core/Combatant.h"
+#include "core/StoryAreaData.h"
+#include "core/UISystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
 #include "support/Fighter.h"
 #include "support/Skirmish.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,6 +180,25 @@ TEST(Activation, NothingFightsOnInTown) {
         EXPECT_EQ(game.Audio.Sounds, Names{});
         EXPECT_EQ(game.Game().UtilSys->GetCurChar().get(), &game.Hero(1));
     }
+}
+
+TEST(Activation, NothingDoneInTownStartsABattleStep) {
+    Skirmish game;
+    game.Fight({"1a....", "#....."});
+    GameSystem& town = game.Game();
+    town.AreaSys->EnterTown(false);
+    town.UtilSys->ResetTilesColor();
+    town.StoryAreaInfo->HeroesLevel[1] = true;
+    town.UISys->CheckLevelUp();
+    EXPECT_THAT(game.ReadMessage(), testing::HasSubstr("Has Reached Level"));
+    // As putting on gear or changing skills does.
+    town.PathSys->RefreshMovementTiles();
+
+    game.Audio.Sounds.clear();
+    game.Wait(30);
+    EXPECT_EQ(game.Audio.Sounds, Names{});
+    EXPECT_EQ(game.Colors(2), (Rows{"......", "......"})) << "the hidden board is left alone";
+    EXPECT_FALSE(town.CurrentActivation.IsRunning());
 }
 
 TEST(Activation, TargetingAndInfoModeDoNotOutliveTheirHero) {
