@@ -140,6 +140,21 @@ TEST(Activation, ABoxedInHeroWhoOpensAChestEndsOnlyItsOwnActivation) {
     EXPECT_EQ(game.Acting(), "Hero2");
 }
 
+TEST(Activation, ABoxedInHeroWhoCastsEndsOnlyItsOwnActivation) {
+    Skirmish game;
+    game.Fight(BoxedIn);
+    Fighter{.Skills = {"Block"}, .Mana = 100}.ApplyTo(game.Hero(1));
+    game.Repaint();
+    game.Wait(1);
+    game.Tap("SpecialButton");
+    game.Wait(GameSystem::EndTurnTime + 1);
+    EXPECT_EQ(game.Acting(), "Hero1") << "still casting";
+    game.Wait(3);
+    EXPECT_EQ(game.Acting(), "Hero2");
+    EXPECT_TRUE(HasStatus(game.Hero(1).Buffs, "Block"));
+    EXPECT_FALSE(game.Hero(2).TurnOver);
+}
+
 TEST(Activation, AttackingAfterStoppingTheAutoBattleStartsOneFight) {
     Skirmish game;
     game.Fight({"12....", ".a...."});
