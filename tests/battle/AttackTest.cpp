@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ombrekin::test {
 namespace {
 
@@ -135,7 +137,12 @@ TEST_F(AttackTest, BlowsAndTheirAftermathPlayOutInOrder) {
 TEST_F(AttackTest, AKillIsRewardedAndTheMonsterStaysDead) {
     Stage({}, {.Life = 1});
     const int experience = Ally->Experience;
-    Attack();
+    TapTile(MonsterTile);
+    const engine::Animator& falling = Game().EnemyObj[1].GetAnimator();
+    WaitUntil([&] { return falling.CurrentClip() == "Die"; }, 5);
+    Wait(falling.CurrentClipLength() / 2);
+    Snap("fight-fall");
+    Watch();
     EXPECT_GT(Ally->Experience, experience);
     EXPECT_EQ(Game().CurrentArea->EnemyName[1], "");
     EXPECT_TRUE(Heard(Hero->AttackSound));
@@ -219,6 +226,8 @@ TEST_F(AttackTest, ShootersTradeProjectiles) {
     WaitUntil([&] { return Near->CurHP < 1000; }, 3);
     WaitUntil([&] { return projectile.IsVisible(); }, 3);
     EXPECT_EQ(projectile.Velocity(), outward * -1);
+    WaitUntil([&] { return !projectile.IsVisible(); }, 3);
+    EXPECT_EQ(std::ranges::count(Audio.Sounds, "Fireball Fire"), 2) << "each fireball roars";
 }
 
 TEST_F(AttackTest, AFloatingTextTakesItsWordingColourAndHeightFromItsKind) {

@@ -16,6 +16,7 @@ TEST(Notices, LevelUpsAreToldOneAtATimeEvenOfTheFallen) {
     game.Game().StoryAreaInfo->HeroesLevel = {false, true, false, true, false};
     game.Game().UISys->CheckLevelUp();
     EXPECT_EQ(game.LastSound(), "Level Up");
+    game.Snap("level-up-notice");
     game.Game().UtilSys->EraseCharData(game.Hero(3).Position);
     EXPECT_EQ(game.ReadMessage(), game.Hero(1).Name + " Has Reached Level 10");
     EXPECT_EQ(game.ReadMessage(), game.Hero(3).Name + " Has Reached Level 10");

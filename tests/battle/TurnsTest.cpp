@@ -1,14 +1,19 @@
 #include "battle/AISystem.h"
 #include "battle/AreaSystem.h"
 #include "battle/MoveSystem.h"
+#include "battle/PathSystem.h"
 #include "core/Combatant.h"
+#include "core/StoryAreaData.h"
+#include "core/UISystem.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
 #include "support/Fighter.h"
 #include "support/Skirmish.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace ombrekin::test {
@@ -36,6 +41,23 @@ TEST(Walking, GoesTileByTileThenPassesTheTurn) {
     EXPECT_FALSE(game.Hero(1).FacingRight);
     EXPECT_EQ(figure.GetAnimator().CurrentClip(), "Idle");
     EXPECT_EQ(game.Acting(), "Hero2");
+    EXPECT_EQ(std::ranges::count(game.Audio.Sounds, game.Hero(1).WalkSound), 1) << "one step sound for the walk";
+}
+
+TEST(Walking, AnAttackerAlreadyInReachStrikesFromWhereItStands) {
+    Skirmish game;
+    game.Fight({"1a....", "2....."});
+    engine::SceneObject& figure = game.Find("Hero1");
+    const engine::Vec2 start = figure.WorldPosition();
+
+    game.TapTile(2);
+    EXPECT_NE(figure.GetAnimator().CurrentClip(), "Run");
+    game.Wait(0.05F);
+    EXPECT_EQ(figure.GetAnimator().CurrentClip(), "Attack") << "arrived at once";
+    EXPECT_EQ(figure.WorldPosition(), start) << "a walk of no length goes nowhere";
+    EXPECT_EQ(figure.Velocity(), engine::Vec2{});
+    EXPECT_EQ(game.Hero(1).Position, 1);
+    EXPECT_EQ(std::ranges::count(game.Audio.Sounds, game.Hero(1).WalkSound), 0);
 }
 
 TEST(Walking, WithMonstersAboutThePartyWalksToTheExit) {
@@ -118,6 +140,21 @@ TEST(Activation, ABoxedInHeroWhoOpensAChestEndsOnlyItsOwnActivation) {
     EXPECT_EQ(game.Acting(), "Hero2");
 }
 
+TEST(Activation, ABoxedInHeroWhoCastsEndsOnlyItsOwnActivation) {
+    Skirmish game;
+    game.Fight(BoxedIn);
+    Fighter{.Skills = {"Block"}, .Mana = 100}.ApplyTo(game.Hero(1));
+    game.Repaint();
+    game.Wait(1);
+    game.Tap("SpecialButton");
+    game.Wait(GameSystem::EndTurnTime + 1);
+    EXPECT_EQ(game.Acting(), "Hero1") << "still casting";
+    game.Wait(3);
+    EXPECT_EQ(game.Acting(), "Hero2");
+    EXPECT_TRUE(HasStatus(game.Hero(1).Buffs, "Block"));
+    EXPECT_FALSE(game.Hero(2).TurnOver);
+}
+
 TEST(Activation, AttackingAfterStoppingTheAutoBattleStartsOneFight) {
     Skirmish game;
     game.Fight({"12....", ".a...."});
@@ -158,6 +195,25 @@ TEST(Activation, NothingFightsOnInTown) {
         EXPECT_EQ(game.Audio.Sounds, Names{});
         EXPECT_EQ(game.Game().UtilSys->GetCurChar().get(), &game.Hero(1));
     }
+}
+
+TEST(Activation, NothingDoneInTownStartsABattleStep) {
+    Skirmish game;
+    game.Fight({"1a....", "#....."});
+    GameSystem& town = game.Game();
+    town.AreaSys->EnterTown(false);
+    town.UtilSys->ResetTilesColor();
+    town.StoryAreaInfo->HeroesLevel[1] = true;
+    town.UISys->CheckLevelUp();
+    EXPECT_THAT(game.ReadMessage(), testing::HasSubstr("Has Reached Level"));
+    // As putting on gear or changing skills does.
+    town.PathSys->RefreshMovementTiles();
+
+    game.Audio.Sounds.clear();
+    game.Wait(30);
+    EXPECT_EQ(game.Audio.Sounds, Names{});
+    EXPECT_EQ(game.Colors(2), (Rows{"......", "......"})) << "the hidden board is left alone";
+    EXPECT_FALSE(town.CurrentActivation.IsRunning());
 }
 
 TEST(Activation, TargetingAndInfoModeDoNotOutliveTheirHero) {
