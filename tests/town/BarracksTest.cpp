@@ -99,6 +99,7 @@ TEST(Disbanding, DeletesTheHeroAndNobodyElse) {
     OpenFromTavern(player, "Tavern/Disband");
     player.Snap("party-disband");
     player.Tap("Char1Join");
+    player.Snap("disband-check");
     EXPECT_EQ(player.Text("DisbandConfirmText"), "Are you sure you want to Disband (DELETE) Maud?");
     player.Tap("DisbandCheck/No");
     EXPECT_FALSE(player.Sees("PartyScreen"));
