@@ -291,6 +291,8 @@ public:
     static constexpr int MaxLevel = LevelCap;
     static constexpr int MaxSockets = 6;
     static constexpr int QuestsPerScreen = 10;
+    /// In characters: as long as the naming dialog lets a player make one. Longer ones from the server are shortened.
+    static constexpr std::size_t LongestAccountName = 16;
 
     // The server's endpoints, under Settings.ServerAddress
 

@@ -78,6 +78,8 @@ public:
 
     static std::string StrikeThrough(std::string_view s);
     static std::string CheckPlural(std::string_view Input);
+    /// Another player's account name as this game shows it: cut short if it is longer than any that can be typed here.
+    static std::string ShownName(std::string_view accountName);
 
     // Dates and waiting times: core/Cooldown.cpp
 

@@ -1,3 +1,4 @@
+#include "core/GameSystem.h"
 #include "core/UtilSystem.h"
 
 #include "engine/Text.h"
@@ -34,6 +35,10 @@ constexpr std::array<std::string_view, 3> WornInPairs{"Pants", "Boots", "Gloves"
 constexpr std::string_view CombiningStroke = "\u0336";
 
 } // namespace
+
+std::string UtilSystem::ShownName(std::string_view accountName) {
+    return engine::Shortened(accountName, GameSystem::LongestAccountName);
+}
 
 std::string UtilSystem::StrikeThrough(std::string_view s) {
     std::string struck;

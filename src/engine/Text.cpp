@@ -56,6 +56,16 @@ std::vector<std::string_view> Characters(std::string_view text) {
     return characters;
 }
 
+std::string Shortened(std::string_view text, std::size_t most) {
+    const std::vector<std::string_view> characters = Characters(text);
+    if (characters.size() <= most)
+        return std::string(text);
+    std::string kept;
+    for (std::size_t at = 0; at + 1 < most; ++at)
+        kept += characters[at];
+    return kept + "\u2026";
+}
+
 std::string Numbered(std::string_view stem, int number) {
     return std::string(stem) + std::to_string(number);
 }

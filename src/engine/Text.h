@@ -33,6 +33,9 @@ std::vector<std::string_view> Words(std::string_view text);
 /// The characters of a UTF-8 text, each with its continuation bytes.
 std::vector<std::string_view> Characters(std::string_view text);
 
+/// The text itself when it has at most `most` characters, else its first `most` - 1 and an ellipsis.
+std::string Shortened(std::string_view text, std::size_t most);
+
 /// "Slot" and 3 give "Slot3".
 std::string Numbered(std::string_view stem, int number);
 

@@ -33,7 +33,7 @@ Ref<ArenaData> ReadOpponent(const GameSystem& game) {
 /// Another player's hero, made fit for this game's board. It is a copy, as a stream can put one record in two slots.
 Ref<CharacterData> AsOpponent(const GameSystem& game, CharacterData hero, const std::string& owner) {
     const CharacterData plain;
-    hero.Name = owner + " " + hero.ImageName;
+    hero.Name = UtilSystem::ShownName(owner) + " " + hero.ImageName;
     hero.Drops = plain.Drops;
     if (!engine::Find(game.AnimatorObj, hero.ImageName))
         hero.ImageName = FallbackLook;

@@ -84,7 +84,7 @@ void LineUpSides(GameSystem& game) {
 
 void AnnounceMatch(const GameSystem& game) {
     std::string text = fmt::format("You have Started an Arena Fight vs {} with Party Rating of {}",
-                                   game.ArenaChars->AccountName, game.ArenaChars->PartyRating);
+                                   UtilSystem::ShownName(game.ArenaChars->AccountName), game.ArenaChars->PartyRating);
     if (game.AccountData->ArenaReward[ArenaRewardSlots])
         text += "\nYou have Reached the Max Rewards for Arena this Week";
     game.DialogObj.Find("ArenaMsg").SetText(text);

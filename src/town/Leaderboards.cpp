@@ -74,7 +74,7 @@ void UISystem::ContinueLeaderboard() {
     const std::vector<std::string_view> names = TopNames(game.Leaderboard);
     for (int row = 1; row <= Rows; ++row) {
         const bool filled = row <= std::ssize(names);
-        panel.Find(engine::Numbered("Leader", row)).SetText(filled ? names[row - 1] : "");
+        panel.Find(engine::Numbered("Leader", row)).SetText(filled ? UtilSystem::ShownName(names[row - 1]) : "");
         panel.Find(engine::Numbered("Report", row)).SetActive(filled);
     }
     if (names.empty())
@@ -110,7 +110,7 @@ void TownBehaviour::CloseLeaderboard() {
 
 void TownBehaviour::ReportArenaName(int LeaderPos) {
     if (GameState->TownSys->SetReportName(LeaderPos)) {
-        GameState->TownObj.Find("ReportName").SetText(GameState->ReportName);
+        GameState->TownObj.Find("ReportName").SetText(UtilSystem::ShownName(GameState->ReportName));
         GameState->DialogObj.Find("ArenaDialog").Hide();
         GameState->TownObj.Find("ReportCheck").Show();
     }

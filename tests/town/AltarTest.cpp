@@ -74,6 +74,8 @@ TEST_F(Altar, TurnsTheShownHeroIntoTheChosenScroll) {
         player.Snap("sacrifice-check");
         player.Tap("SacrificeCheck/Yes");
         EXPECT_EQ(player.Text("DroppedText"), "You Sacrificed Wren for");
+        if (button == "SacSkill2")
+            player.Snap("sacrifice-reward");
         EXPECT_EQ(player.Account().Items[player.Game().ItemSys->GetLastInventory()]->ItemType, scroll);
         EXPECT_TRUE(player.Account().Hero[3]->IsBlank());
         EXPECT_EQ(player.Game().QuestSys->GetQuestProgress("Sacrifice") - questBefore, button == "SacSkill2" ? 1 : 0);

@@ -12,8 +12,10 @@ protected:
             Stow(Vault(), MakeItem(LastUsedSlot(Vault()) % 2 == 0 ? "Mana" : "Chain Armor", true, player.Dice));
     }
 
-    std::string Select(const std::string& slot) {
+    std::string Select(const std::string& slot, std::string_view snap = "") {
         player.Tap("Bank/" + slot);
+        if (!snap.empty())
+            player.Snap(snap);
         return ReadReward();
     }
 };
@@ -26,7 +28,7 @@ TEST_F(Bank, MovesItemsBothWaysAndSaves) {
     player.Tap("Town/ToBank");
     player.Tap("Bank/Inventory2");
     EXPECT_EQ(Select("Slot2"), "Selected Item Scroll of Sockets");
-    EXPECT_EQ(Select("Slot1"), "Selected Item Ring, Sockets: 1 / 2");
+    EXPECT_EQ(Select("Slot1", "bank-item"), "Selected Item Ring, Sockets: 1 / 2");
     EXPECT_FALSE(player.CanTap("Bank/ToInv"));
     player.Snap("bank");
     player.Tap("Bank/ToBank");

@@ -51,12 +51,14 @@ TEST_F(Barber, RenamesThroughTheNamingDialog) {
 TEST_F(Barber, DyesInAnyTintButThePresentOne) {
     Visit(3);
     player.Tap("ChangeColor");
+    player.Snap("barber-color");
     EXPECT_FALSE(player.CanTap("BarberPrevious"));
     player.Tap("Apply");
     EXPECT_EQ(player.ReadMessage(), "You Must Select a Different Color");
     while (player.CanTap("ColorNext"))
         player.Tap("ColorNext");
     player.Tap("Apply");
+    player.Snap("barber-check");
     player.Tap("BarberCheck/Yes");
     EXPECT_EQ(player.ReadMessage(), "Color Change Completed\n\nYou have 2 Barber Tokens Remaining");
     EXPECT_TRUE(player.Sees("BarberServices"));

@@ -1,6 +1,7 @@
 #include "core/SaveSystem.h"
 #include "core/UtilSystem.h"
 #include "engine/Text.h"
+#include "items/ItemSystem.h"
 #include "support/Reserves.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +97,12 @@ TEST(Disbanding, DeletesTheHeroAndNobodyElse) {
     player.LaunchInTown({"Knight", "Archer", "Priest", "Wizard"}, 12);
     AddReserve(player, 5, "Assassin", "Maud");
     const std::string archer = player.Account().Hero[2]->Name;
+    player.Account().Hero[2]->EquippedItems[1]->ItemName = "Bow";
+    const int freeSlot = player.Game().ItemSys->InvAvailSlot();
     OpenFromTavern(player, "Tavern/Disband");
     player.Snap("party-disband");
     player.Tap("Char1Join");
+    player.Snap("disband-check");
     EXPECT_EQ(player.Text("DisbandConfirmText"), "Are you sure you want to Disband (DELETE) Maud?");
     player.Tap("DisbandCheck/No");
     EXPECT_FALSE(player.Sees("PartyScreen"));
@@ -109,6 +113,7 @@ TEST(Disbanding, DeletesTheHeroAndNobodyElse) {
     player.Tap("DisbandCheck/Yes");
     EXPECT_EQ(player.ReadMessage(), archer + " has been Disbanded.");
     EXPECT_TRUE(player.Game().UtilSys->BattleHero(2).IsBlank());
+    EXPECT_EQ(player.Game().ItemSys->InvAvailSlot(), freeSlot) << "the equipment goes with the hero";
     player.Launch();
     EXPECT_EQ(player.Game().UtilSys->GetNextBlankHero(), 2);
     EXPECT_EQ(player.Game().UtilSys->GetNumTotalHeroes(), 4);

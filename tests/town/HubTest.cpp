@@ -126,6 +126,7 @@ TEST_F(Hub, AnActsLastLevelTellsItsStoryAndWarns) {
     player.Account().AccountQuests[StoryQuestSlot]->Progress = 7;
     OpenMapOf(4, 43);
     player.Tap("World/Level7");
+    player.Snap("act-warning");
     EXPECT_THAT(player.ReadMessage(), StartsWith("After defeating the Boss you will clear this Act."));
     EXPECT_TRUE(player.Sees("Story"));
     EXPECT_EQ(player.Game().StoryAreaInfo->StoryPanel, 8);

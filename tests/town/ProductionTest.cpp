@@ -17,9 +17,11 @@ protected:
 
     Currency& Purse() { return *player.Account().Currencies; }
 
-    std::string Collect(std::string_view building) {
+    std::string Collect(std::string_view building, std::string_view snap = "") {
         player.Tap(fmt::format("Collect{}", building));
         player.WaitFor("BasicDialog");
+        if (!snap.empty())
+            player.Snap(snap);
         return player.ReadMessage();
     }
 
@@ -30,7 +32,7 @@ TEST_F(Production, EachBuildingYieldsOnceIn22HoursWithABonusFromTheBest) {
     player.Account().BuildingLevels[Building::Quarry] = 4;
     player.Tap("ToMill");
     player.Dice.Draws = {1};
-    EXPECT_EQ(Collect("Mill"),
+    EXPECT_EQ(Collect("Mill", "collected"),
               "You have Collected 10 Wood\nYou now have 10 Wood\nYou Recieved 25 Iron from Wathcing an Ad");
     EXPECT_EQ(player.Text("IronValueMain"), "25");
     EXPECT_THAT(Collect("Quarry"), StartsWith("You have Collected 25 Stone"));

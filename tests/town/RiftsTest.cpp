@@ -18,11 +18,13 @@ protected:
     /// An account quest begins at 1.
     int QuestSteps(std::string_view quest) { return player.Game().QuestSys->GetQuestProgress(quest) - 1; }
 
-    std::string Enter(int level) {
+    std::string Enter(int level, std::string_view snap = "") {
         Level() = level;
         player.Tap("ToRifts");
         EXPECT_EQ(player.Text("RiftsValue"), std::to_string(level));
         player.Tap("Rifts/Enter");
+        if (!snap.empty())
+            player.Snap(snap);
         return player.ReadMessage();
     }
 
@@ -53,7 +55,8 @@ TEST_F(Rifts, TheLevelAndTheDifficultyRaiseEachOther) {
     };
     for (const Case& test : cases) {
         player.Account().Difficulty = test.Difficulty;
-        EXPECT_EQ(Enter(test.Level), "You have Started Rift " + std::to_string(test.Started) + test.Remark);
+        EXPECT_EQ(Enter(test.Level, test.Level == 5 ? "rift-started" : ""),
+                  "You have Started Rift " + std::to_string(test.Started) + test.Remark);
         EXPECT_EQ(Level(), test.Started);
         EXPECT_EQ(player.Account().Difficulty, test.PlayedAt);
         EXPECT_EQ(player.Game().StoryAreaInfo->ZoneData->MonsterLevel, test.MonsterLevel);
