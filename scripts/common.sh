@@ -31,6 +31,7 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    # CI configures afresh, so that a folder set up by hand still treats warnings as errors.
+    [[ -f build/$preset/build.ninja && -z ${CI:-} ]] || cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" ${1:+--target} "$@"
 }

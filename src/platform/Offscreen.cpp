@@ -7,12 +7,32 @@
 
 namespace platform {
 
+struct OffscreenCanvas::Impl {
+    Impl(engine::Vec2 size, float scale)
+        : Target(Require(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x * scale),
+                                                        static_cast<int>(size.y * scale), 32, SDL_PIXELFORMAT_RGB888),
+                         "an offscreen canvas")),
+          Drawer(Require(SDL_CreateSoftwareRenderer(Target.get()), "an offscreen canvas")), Pictures(*Drawer, size) {}
+
+    Surface Target;
+    Renderer Drawer;
+    Canvas Pictures;
+};
+
+OffscreenCanvas::OffscreenCanvas(engine::Vec2 size, float scale) : impl_(std::make_unique<Impl>(size, scale)) {}
+
+OffscreenCanvas::~OffscreenCanvas() = default;
+
+void OffscreenCanvas::Draw(const engine::DrawList& frame) {
+    impl_->Pictures.Draw(frame);
+}
+
+void OffscreenCanvas::SavePng(const std::string& path) const {
+    impl_->Pictures.SavePng(path);
+}
+
 void RenderToPng(const engine::DrawList& frame, const std::string& path, engine::Vec2 size, float scale) {
-    const auto width = static_cast<int>(size.x * scale);
-    const auto height = static_cast<int>(size.y * scale);
-    const Surface target(Require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), path));
-    const Renderer renderer(Require(SDL_CreateSoftwareRenderer(target.get()), path));
-    Canvas canvas(*renderer, size);
+    OffscreenCanvas canvas(size, scale);
     canvas.Draw(frame);
     canvas.SavePng(path);
 }

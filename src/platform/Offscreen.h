@@ -2,11 +2,27 @@
 
 #include "engine/DrawList.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 // Drawing without a window, for the gallery and for checks of what a player would see.
 namespace platform {
+
+/// Draws frames into memory, keeping its pictures from one frame to the next as a window does.
+class OffscreenCanvas {
+public:
+    /// Shows the part of the world that is `size` units about the origin, at `scale` pixels to the unit.
+    explicit OffscreenCanvas(engine::Vec2 size = engine::CanvasSize, float scale = 0.5F);
+    ~OffscreenCanvas();
+
+    void Draw(const engine::DrawList& frame);
+    void SavePng(const std::string& path) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 /// Draws the part of the world that is `size` units about the origin, at `scale` pixels to the unit, into a PNG file.
 void RenderToPng(const engine::DrawList& frame, const std::string& path, engine::Vec2 size = engine::CanvasSize,

@@ -132,6 +132,9 @@ TEST_F(Backups, ARestoreNeedsTheServerAndEightHoursSinceTheLastDownload) {
         {"2026-12-24 06:30:00", "You Must Wait 2 Hours 30 Minutes Before Restoring Again"},
         {"2026-12-24 04:00:00", "You Must Wait 0 Hours 0 Minutes Before Restoring Again"},
         {"2026-12-24 03:59:59", "Old Save Restored"},
+        // A date that can't be read is no download at all.
+        {"", "Old Save Restored"},
+        {"24.12.2026 08:00", "Old Save Restored"},
     };
     for (const auto& [downloaded, answer] : cases) {
         player.Account().CloudReset = downloaded;

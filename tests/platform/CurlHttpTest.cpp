@@ -19,8 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-engine::HttpReply Get(const std::string& url) {
-    CurlHttp client;
+engine::HttpReply Get(const std::string& url, HttpLimits limits = {}) {
+    CurlHttp client(limits);
     std::optional<engine::HttpReply> reply;
     client.Send({.Url = url}, [&reply](const engine::HttpReply& arrived) { reply = arrived; });
     EXPECT_FALSE(reply) << "completed before any poll";
@@ -75,6 +75,33 @@ TEST(CurlHttp, SpeaksOnlyHttpAndHttps) {
     const engine::HttpReply reply = Get("file://" + file);
     EXPECT_TRUE(reply.NetworkError);
     EXPECT_EQ(reply.Body, "");
+}
+
+TEST(CurlHttp, GivesUpOnASlowOrLongReply) {
+    httplib::Server server;
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
+        std::this_thread::sleep_for(1s);
+        reply.set_content("late", "text/plain");
+    });
+    server.Get("/long", [](const httplib::Request&, httplib::Response& reply) {
+        reply.set_content(std::string(5'000, 'x'), "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    const auto listening = std::async(std::launch::async, [&server] { return server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Get(address + "/slow", {.Time = 200ms}).NetworkError);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 800ms);
+
+    EXPECT_TRUE(Get(address + "/long", {.ReplyBytes = 1'000}).NetworkError);
+    const engine::HttpReply whole = Get(address + "/long", {.ReplyBytes = 5'000});
+    EXPECT_TRUE(whole.Succeeded());
+    EXPECT_EQ(whole.Body.size(), 5'000U);
+    server.stop();
 }
 
 } // namespace
