@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace ombrekin::test {
 namespace {
 
@@ -33,6 +35,26 @@ TEST(SkillDamage, MeetsResistanceOrDefense) {
         caster.SkillDamage = 15;
         EXPECT_EQ(SkillDamageTo(c.Victim.Record(), caster, ActiveSkillOf(c.Skill), c.Force), c.Expected)
             << c.Skill << " with " << testing::PrintToString(c.CasterSkills);
+    }
+}
+
+TEST(SkillDamage, UltraInfernosPowerSaturatesInsteadOfWrapping) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct {
+        const char* Skill;
+        SkillForce Force;
+        Names CasterSkills;
+        Fighter Victim;
+        int Expected;
+    } cases[] = {
+        {"Inferno", {1}, {}, {.Resistance = 20}, 800'000'019},   {"Inferno", {2}, {"Fire Mastery"}, {}, most},
+        {"Bash", {3}, {}, {.Defense = 10}, most - 10},           {"Bash", {3, 0.5}, {}, {.Defense = 10}, most},
+        {"Whirlwind", {2, 0.5}, {}, {.Defense = 10}, most - 10},
+    };
+    for (const auto& c : cases) {
+        CharacterData caster = Fighter{.Skills = c.CasterSkills, .Damage = 25}.Record();
+        caster.SkillDamage = 999'999'999;
+        EXPECT_EQ(SkillDamageTo(c.Victim.Record(), caster, ActiveSkillOf(c.Skill), c.Force), c.Expected) << c.Skill;
     }
 }
 
