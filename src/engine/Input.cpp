@@ -3,6 +3,7 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -16,9 +17,9 @@ SceneObject* Hit(SceneObject& object, Vec2 pointInParent) {
     if (!inside && object.ClipsChildren)
         return nullptr;
 
-    const auto& children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (SceneObject* hit = Hit(**child, point))
+    // The last child is drawn on top, so it is the first to be asked.
+    for (const auto& child : std::views::reverse(object.Children()))
+        if (SceneObject* hit = Hit(*child, point))
             return hit;
     const bool takesTaps = object.BlocksTaps || object.AsButton || object.AsSlider || object.AsInput;
     return inside && takesTaps ? &object : nullptr;
