@@ -3,7 +3,6 @@
 #include "engine/Text.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -18,8 +17,9 @@ SceneObject* Hit(SceneObject& object, Vec2 pointInParent) {
         return nullptr;
 
     // The last child is drawn on top, so it is the first to be asked.
-    for (const auto& child : std::views::reverse(object.Children()))
-        if (SceneObject* hit = Hit(*child, point))
+    const auto& children = object.Children();
+    for (std::size_t left = children.size(); left > 0; --left)
+        if (SceneObject* hit = Hit(*children[left - 1], point))
             return hit;
     const bool takesTaps = object.BlocksTaps || object.AsButton || object.AsSlider || object.AsInput;
     return inside && takesTaps ? &object : nullptr;
