@@ -91,7 +91,8 @@ void AreaSystem::ShowMap() {
     const std::vector<std::string> sides = GetExits();
     const std::vector<int> layout = AreaLocInZone(account.MapNumOfZoneStart);
     for (int cell = 1; cell <= MapCellCount; ++cell) {
-        const int area = layout[cell];
+        // An area numbered beyond the map's cells can only come from a damaged save; it is left out.
+        const int area = layout[cell] < std::ssize(sides) ? layout[cell] : 0;
         engine::SceneObject& picture = util.GetMapObjByName(engine::Numbered("Map", cell));
         picture.SetSprite(area != 0 ? util.GetMapSpriteByName(sides[area]) : nullptr);
         picture.SetColor(area != 0 ? CellColor(*GameState, area) : engine::Transparent);

@@ -16,9 +16,10 @@ SceneObject* Hit(SceneObject& object, Vec2 pointInParent) {
     if (!inside && object.ClipsChildren)
         return nullptr;
 
+    // The last child is drawn on top, so it is the first to be asked.
     const auto& children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (SceneObject* hit = Hit(**child, point))
+    for (std::size_t left = children.size(); left > 0; --left)
+        if (SceneObject* hit = Hit(*children[left - 1], point))
             return hit;
     const bool takesTaps = object.BlocksTaps || object.AsButton || object.AsSlider || object.AsInput;
     return inside && takesTaps ? &object : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -17,7 +18,7 @@ constexpr int Saturate(std::int64_t value) {
 constexpr int ToInt(std::floating_point auto value) {
     constexpr double lowest = std::numeric_limits<int>::min();
     constexpr double highest = std::numeric_limits<int>::max();
-    return value == value ? static_cast<int>(std::clamp<double>(value, lowest, highest)) : 0;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, lowest, highest));
 }
 
 constexpr int SatAdd(std::same_as<int> auto... terms) {

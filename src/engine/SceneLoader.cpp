@@ -167,10 +167,11 @@ private:
     void ApplyStyles(std::string_view tag, Values& values) const {
         const auto list = values.extract("style");
         const auto names = list ? Words(list.mapped()) : std::vector<std::string_view>{};
-        for (auto name = names.rbegin(); name != names.rend(); ++name) {
-            const Values* style = Find(styles_, *name);
+        for (std::size_t left = names.size(); left > 0; --left) {
+            const std::string_view name = names[left - 1];
+            const Values* style = Find(styles_, name);
             if (!style)
-                throw std::invalid_argument(fmt::format("there is no style \"{}\"", *name));
+                throw std::invalid_argument(fmt::format("there is no style \"{}\"", name));
             values.insert(style->begin(), style->end());
         }
         if (const Values* style = Find(styles_, tag))

@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, DropTiers> DropCategories{"Currency", "Ar
 DropNames DropsAt(MonsterLocation location, int monsterLevel) {
     const int grade =
         std::clamp(monsterLevel == 0 ? location.Roster() : monsterLevel / LevelsPerGrade + 1, 1, TopGrade);
-    const auto place = static_cast<std::size_t>(location.Roster() + location.Slot);
-    const auto pick = [place](const auto& list) { return list[place % list.size()]; };
+    const int place = location.Roster() + location.Slot;
+    const auto pick = [place](const auto& list) { return list[static_cast<std::size_t>(place) % list.size()]; };
     const std::span kinds{EquipmentKinds};
     return {
         pick(DroppedCurrencies),

@@ -51,7 +51,9 @@ constexpr std::array SkillLevels{10, 20, 30};
 
 Gear GearAt(int level) {
     Gear gear = *std::ranges::lower_bound(GearByLevel, level, {}, &Gear::UpToLevel);
-    gear.Weight += std::max(level - LastFixedGearLevel, 0) / LevelsPerExtraWeight;
+    // Whole steps only: the weight rises by one for every full ten levels.
+    const int extraWeight = std::max(level - LastFixedGearLevel, 0) / LevelsPerExtraWeight;
+    gear.Weight += extraWeight;
     return gear;
 }
 

@@ -1,4 +1,5 @@
 #include "battle/AreaSystem.h"
+#include "core/Board.h"
 #include "core/StoryAreaData.h"
 #include "core/UtilSystem.h"
 #include "core/records/AllCharData.h"
@@ -231,6 +232,31 @@ TEST(ZoneMap, DrawsEveryAreaWhereTheGeneratorPutIt) {
     player.Tap("Map/Close");
     player.Tap("PortalButton");
     player.Snap("portal");
+}
+
+TEST(ZoneMap, LeavesOutAnAreaNumberedBeyondItsCells) {
+    Player player;
+    player.LaunchInTown({"Knight", "Archer", "Priest", "Wizard"}, 5);
+    player.EnterLevel("Swamp 6");
+    GameData100& account = player.Account();
+    // Renumber the second area, as a damaged save might.
+    constexpr int neighbour = 2;
+    constexpr int strayArea = 95;
+    const int neighbourCell = player.Game().StoryAreaInfo->MapLocOfArea[neighbour];
+    account.Zone[strayArea] = account.Zone[neighbour];
+    for (int area = 1; area <= MapCellCount; ++area) {
+        for (int tile = 1; tile <= board::LastTile; ++tile) {
+            if (int& target = account.Zone[area]->Area[tile]->ExitInfo->ToMap; target == neighbour)
+                target = strayArea;
+        }
+    }
+
+    EXPECT_EQ(player.Game().AreaSys->GetExits().size(), std::size_t{MapCellCount + 1});
+    player.Tap("MapButton");
+    const engine::Registry& map = player.Game().MapObj;
+    const auto& strayPicture = map.Find(engine::Numbered("Map", neighbourCell)).GetImage();
+    EXPECT_EQ(std::tie(strayPicture.Picture, strayPicture.Color), std::tuple(nullptr, engine::Transparent));
+    EXPECT_NE(map.Find(engine::Numbered("Map", account.MapNumOfZoneStart)).GetImage().Picture, nullptr);
 }
 
 } // namespace

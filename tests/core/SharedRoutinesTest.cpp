@@ -1,5 +1,7 @@
 #include "core/Combatant.h"
+#include "core/Party.h"
 #include "core/UtilSystem.h"
+#include "support/Player.h"
 #include "support/Skirmish.h"
 #include <gtest/gtest.h>
 
@@ -123,6 +125,27 @@ TEST(BattleSides, TheSelectionSkipsTheFallenAndAlwaysShowsAHero) {
     util.EraseCharData(2);
     util.EraseCharData(4);
     EXPECT_EQ(&util.ShownHero(), &game.Hero(1));
+}
+
+TEST(Party, AGapInThePartyIsSkippedAndTheRostersFirstSlotIsNeverRead) {
+    test::Player player;
+    player.LaunchInTown({"Knight", "Archer"});
+    GameData100& account = player.Account();
+    std::swap(account.PartyIndex[2], account.PartyIndex[3]);
+    // A hero that nobody may find: roster slot 0 is no slot.
+    account.Hero[0] = Fresh<CharacterData>();
+    CharacterData& stray = *account.Hero[0];
+    stray.ImageName = "Wizard";
+    stray.LearnedSkills[1] = "Experience Plus";
+    stray.EquippedSkills[5] = 1;
+
+    EXPECT_EQ(PartyOf(account),
+              (std::vector{account.Hero[account.PartyIndex[1]], account.Hero[account.PartyIndex[3]]}));
+    EXPECT_FALSE(PartyHasSkill(account, "Experience Plus"));
+    const UtilSystem& util = *player.Game().UtilSys;
+    util.ReloadParty();
+    EXPECT_TRUE(util.BattleHero(2).IsBlank());
+    EXPECT_EQ(&util.BattleHero(3), account.Hero[account.PartyIndex[3]].get());
 }
 
 } // namespace

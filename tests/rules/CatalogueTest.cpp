@@ -148,8 +148,11 @@ TEST(LootTables, DropsFollowFromTheHomeAndTheLevel) {
         {"Bloodthirsty Zombie", 17, {"Wood", "Dark Helm", "Dirk", "Damage", "Silver Dagger"}},
         {"Etheral Wraith", 4, {"Iron", "Cloth Pants", "Axe", "Life Leech", "Buckler"}},
         {"Etheral Wraith", 5, {"Iron", "Leather Pants", "Hatchet", "Life Leech", "Heater Shield"}},
+        {"Etheral Wraith", 17, {"Iron", "Dark Pants", "Battle Axe", "Life Leech", "Reinforced Shield"}},
         {"Renouned Champion", 0, {"Wood", "Necklace", "Scimitar", "Critical", "Iron Armor"}},
+        {"Renouned Champion", 17, {"Wood", "Necklace", "Falchion", "Critical", "Bronze Armor"}},
         {"Marauding Viking", 0, {"Wood", "Crystal Helm", "Elder Staff", "Health", "Crystal Armor"}},
+        {"Marauding Viking", 17, {"Wood", "Dark Helm", "Weathered Staff", "Health", "Bronze Armor"}},
         {"Marauding Viking", 75, {"Wood", "Crystal Helm", "Elder Staff", "Health", "Crystal Armor"}},
     };
     for (const auto& [name, level, drops] : cases)

@@ -1,4 +1,3 @@
-#include "core/SettingsBehaviour.h"
 #include "core/StoryAreaData.h"
 #include "core/UtilSystem.h"
 #include "engine/Text.h"
@@ -13,7 +12,8 @@ class Journal : public testing::Test {
 protected:
     Journal() {
         player.LaunchInTown();
-        SettingsBehaviour(player.Game()).OpenBestiary();
+        player.Tap("Town/OpenSettings");
+        player.Tap("OpenJournal");
     }
 
     bool ShowsStars(std::string_view object, std::string_view stars) {

@@ -111,10 +111,6 @@ constexpr bool IsArea(int target) {
     return target >= 1 && target <= ZoneAreaSlots;
 }
 
-constexpr bool IsZone(int target) {
-    return target > Town && target != RiftCleared;
-}
-
 constexpr bool IsSideArea(int target) {
     return target < -Town;
 }
