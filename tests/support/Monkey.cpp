@@ -11,11 +11,13 @@
 #include "items/Items.h"
 #include "items/Loot.h"
 #include "rules/Drops.h"
+#include "rules/Skills.h"
 #include "world/Worlds.h"
 #include "world/Zones.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -104,24 +106,44 @@ void Monkey::StartAdvanced() {
     LaunchInTown(party, choice_.Range(1, LevelCap + 1));
 
     GameData100& account = Account();
+    account.Progress = choice_.Range(Worlds.front().Zone(2), CampaignComplete + 1);
     StoryAreaData& rules = *Game().StoryAreaInfo;
     for (int index = PartySlots + 1; index <= PartySlots + Reserves; ++index) {
         account.Hero[index] = rules.GetCharacter(std::string(Classes[choice_.Range(0, Classes.size())]), "");
         account.Hero[index]->Name = fmt::format("Reserve {}", index);
         account.Hero[index]->Level = choice_.Range(1, LevelCap + 1);
-        rules.UpdateStats(*account.Hero[index]);
     }
+    // Heroes who have come as far as the account, and have learned their whole class.
+    for (int index = 1; index <= PartySlots + Reserves; ++index) {
+        CharacterData& hero = *account.Hero[index];
+        hero.Progress = account.Progress;
+        for (const Skill& skill : SkillPool(hero.ImageName))
+            if (const int slot = UtilSystem::GetNextSkillSlot(hero, "");
+                slot != 0 && std::ranges::find(hero.LearnedSkills, skill.Name) == hero.LearnedSkills.end())
+                hero.LearnedSkills[slot] = skill.Name;
+        rules.UpdateStats(hero);
+    }
+
     Currency& purse = *account.Currencies;
     purse.Gold = purse.Iron = purse.Wood = purse.Stone = purse.GemDust = purse.Sand = Rich;
     purse.Barber = choice_.Range(0, 20);
-    account.Progress = choice_.Range(Worlds.front().Zone(2), CampaignComplete + 1);
     account.MaxParty = PartySlots;
     account.MaxDifficulties = DifficultyCount;
+    account.Difficulty = choice_.Range(1, DifficultyCount + 1);
     account.MaxRift = choice_.Range(1, 14);
-    FillWithGear(account.Items, GearInBags, Dice);
+    // Some have taken every bonus for new players, and some have bags too full for another drop.
+    if (choice_.Range(0, 3) == 0)
+        std::fill(account.NewPlayer.begin(), account.NewPlayer.end(), true);
+    FillWithGear(account.Items, choice_.Range(0, 3) == 0 ? InventorySlots : GearInBags, Dice);
     FillWithGear(account.BankedItems, GearInBank, Dice);
     Game().SaveSys->SaveGame();
+    for (const std::string& backup : Game().BackupPath)
+        Files.Contents[backup] = Files.Contents[Game().DataPath];
     Launch();
+
+    // Some are in the middle of a level.
+    if (choice_.Range(0, 3) == 0)
+        EnterLevel(FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
 }
 
 std::string Monkey::Step() {
