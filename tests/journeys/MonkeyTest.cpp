@@ -28,6 +28,7 @@ TEST(Monkey, TapsAtRandomAndTheGameStaysSound) {
     long done = 0;
     for (long seed = firstSeed; done < taps; ++seed) {
         Monkey monkey(seed);
+        monkey.Trace = Setting("OMBREKIN_MONKEY_TRACE", 0) != 0;
         monkey.Start();
         const long share = std::min(TapsPerAccount, taps - done);
         for (long tap = 1; tap <= share; ++tap) {

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "items/Items.h"
 #include "items/Loot.h"
+#include "items/QuestSystem.h"
 #include "rules/Drops.h"
 #include "rules/Skills.h"
 #include "world/Worlds.h"
@@ -86,7 +87,7 @@ void FillWithGear(std::vector<Ref<ItemData>>& items, int count, engine::Random& 
 
 } // namespace
 
-Monkey::Monkey(std::uint64_t seed) : Player(seed), Advanced(seed % 2 == 0), choice_(seed * 7919 + 1) {
+Monkey::Monkey(std::uint64_t seed) : Adventurer(seed), Advanced(seed % 2 == 0), choice_(seed * 7919 + 1) {
     if ((seed / 2) % 2 == 1)
         Settings.SecretMenu = "DevMenu";
     ExpectedFaults = &faults_;
@@ -136,14 +137,19 @@ void Monkey::StartAdvanced() {
         std::fill(account.NewPlayer.begin(), account.NewPlayer.end(), true);
     FillWithGear(account.Items, choice_.Range(0, 3) == 0 ? InventorySlots : GearInBags, Dice);
     FillWithGear(account.BankedItems, GearInBank, Dice);
+    // And some have all but finished their bounties.
+    Game().QuestSys->UpdateBounties();
+    if (choice_.Range(0, 3) == 0)
+        for (int slot = 1; slot <= BountySlots; ++slot)
+            account.Bounties[slot]->Progress = account.Bounties[slot]->FinalProgress;
     Game().SaveSys->SaveGame();
     for (const std::string& backup : Game().BackupPath)
         Files.Contents[backup] = Files.Contents[Game().DataPath];
     Launch();
 
-    // Some are in the middle of a level.
-    if (choice_.Range(0, 3) == 0)
-        EnterLevel(FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
+    // Some are in the middle of a level, now and then the one where the hidden merchant waits.
+    if (choice_.Range(0, 2) == 0)
+        EnterLevel(choice_.Range(0, 4) == 0 ? "Hidden Cave" : FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
 }
 
 std::string Monkey::Step() {
@@ -165,6 +171,8 @@ std::string Monkey::Explain(std::string fault) const {
 }
 
 void Monkey::Note(std::string step) {
+    if (Trace)
+        fmt::print("{} (area {})\n", step, Account().CurrentAreaNumber);
     recent_.push_back(std::move(step));
     if (recent_.size() > RecentSteps)
         recent_.pop_front();
@@ -196,11 +204,15 @@ void Monkey::TapSomething() {
     std::size_t chosen = 0;
     while (chosen + 1 < controls.size() && pick >= weights[chosen])
         pick -= weights[chosen++];
-    SceneObject& control = *controls[chosen];
+    SceneObject* purposeful = PurposefulTile();
+    SceneObject& control = purposeful ? *purposeful : *controls[chosen];
+    if (purposeful)
+        ++tally_["purposeful tap"];
     ++tapped_[Key(control)];
 
-    // Now and then the same control again and again, as the hidden spots want.
-    const int times = choice_.Range(0, 40) == 0 ? choice_.Range(2, Settings.SecretTapNum + 4) : 1;
+    // Now and then the same control again and again, and often so if it is drawn as nothing, as the hidden spots are.
+    const bool unseen = control.AsImage && !control.AsImage->Picture && !control.AsImage->Solid;
+    const int times = choice_.Range(0, unseen ? 3 : 40) == 0 ? choice_.Range(2, Settings.SecretTapNum + 4) : 1;
     for (int time = 0; time < times && CanTap(control); ++time) {
         const engine::Vec2 reach = control.AsSlider ? control.Size * 0.45F : engine::Vec2{};
         const engine::Vec2 point =
@@ -262,6 +274,15 @@ void Monkey::BreakServer() {
     Note(fmt::format("server {}", static_cast<int>(server_)));
 }
 
+SceneObject* Monkey::PurposefulTile() {
+    const GameSystem& game = Game();
+    if (InTown() || game.isEnemyTurn || game.AutoActive || choice_.Range(0, 3) != 0)
+        return nullptr;
+    const int tile = game.UtilSys->EnemiesLeft() ? ChooseTile() : WayOn();
+    SceneObject* control = tile != 0 ? &game.AreaObj[tile] : nullptr;
+    return control && CanTap(*control) ? control : nullptr;
+}
+
 std::vector<SceneObject*> Monkey::Tappable() {
     std::vector<SceneObject*> controls;
     Gather(Running().Scene.Root(), controls);
@@ -289,6 +310,12 @@ std::set<std::string> Monkey::Unreached() {
 }
 
 std::string Monkey::Check() {
+    const int area = Account().CurrentAreaNumber;
+    if (ExitTarget::IsArea(lastArea_) && area != lastArea_)
+        ++tally_[area == ExitTarget::Town ? "back in town" : "area left"];
+    if (Game().UtilSys->NumHeroesAlive() == 0 && !InTown())
+        ++tally_["party fallen"];
+    lastArea_ = area;
     if (!faults_.empty())
         return "the scene reports: " + faults_.front();
     if (!WaitForAWayOn())
@@ -353,9 +380,12 @@ std::string Monkey::CheckSaves() {
         if (!path.ends_with(".bin") || downloads.contains(path) || checked_[path] == bytes)
             continue;
         try {
+            // The reader may mend a save, as one made while the party screen has emptied the party; what it mends
+            // it to must then keep.
             if (const Ref<GameData100> account = ReadAccount(bytes)) {
-                if (WriteAccount(*account) != bytes)
-                    return fmt::format("{} changes when it is loaded and saved again", path);
+                const std::string mended = WriteAccount(*account);
+                if (mended != bytes && WriteAccount(*ReadAccount(mended)) != mended)
+                    return fmt::format("{} changes each time it is loaded and saved again", path);
             } else if (!ReadArena(bytes)) {
                 return fmt::format("{} holds neither an account nor a party", path);
             }

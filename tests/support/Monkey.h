@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Random.h"
-#include "support/Player.h"
+#include "support/Adventurer.h"
 
 #include <deque>
 #include <map>
@@ -13,7 +13,7 @@ namespace ombrekin::test {
 
 /// A player who taps whatever can be tapped, types at random moments, restarts the game and breaks the server,
 /// all as its seed decides, and checks after every step that the game is still sound.
-class Monkey : public Player {
+class Monkey : public Adventurer {
 public:
     explicit Monkey(std::uint64_t seed);
 
@@ -29,6 +29,8 @@ public:
 
     /// The account began far into the game.
     const bool Advanced;
+    /// Prints each step as it is taken.
+    bool Trace = false;
 
 private:
     enum class Outage { Healthy, Offline, Failing, Garbled, Slow };
@@ -41,6 +43,8 @@ private:
     void BreakServer();
     /// The controls that a finger would reach at their centres.
     std::vector<engine::SceneObject*> Tappable();
+    /// On the board, now and then the tile that a player would choose, so that levels are won and lost too.
+    engine::SceneObject* PurposefulTile();
     /// Waits until something can be tapped; false if nothing can in a long while.
     bool WaitForAWayOn();
 
@@ -52,6 +56,7 @@ private:
 
     engine::SeededRandom choice_;
     Outage server_ = Outage::Healthy;
+    int lastArea_ = ExitTarget::Town;
     std::map<std::string, long> tally_;
     /// How often each control was tapped, by its parent's name and its own; the monkey prefers the new.
     std::map<std::string, int> tapped_;
