@@ -31,11 +31,14 @@ TEST(Monkey, TapsAtRandomAndTheGameStaysSound) {
         monkey.Trace = Setting("OMBREKIN_MONKEY_TRACE", 0) != 0;
         monkey.Start();
         const long share = std::min(TapsPerAccount, taps - done);
+        // A failure ends its account, and the run goes on with the next.
         for (long tap = 1; tap <= share; ++tap) {
-            if (const std::string fault = monkey.Step(); !fault.empty())
-                FAIL() << "Seed " << seed << (monkey.Advanced ? " (an advanced account)" : " (a new account)")
-                       << " failed at tap " << tap << ": " << fault << "\nReplay it with: scripts/monkey --seed "
-                       << seed << " --taps " << tap;
+            if (const std::string fault = monkey.Step(); !fault.empty()) {
+                ADD_FAILURE() << "Seed " << seed << (monkey.Advanced ? " (an advanced account)" : " (a new account)")
+                              << " failed at tap " << tap << ": " << fault << "\nReplay it with: scripts/monkey --seed "
+                              << seed << " --taps " << tap;
+                break;
+            }
         }
         done += share;
 
