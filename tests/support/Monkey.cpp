@@ -1,6 +1,7 @@
 #include "support/Monkey.h"
 
 #include "core/MainScene.h"
+#include "core/Party.h"
 #include "core/RecordStreams.h"
 #include "core/SaveSystem.h"
 #include "core/StoryAreaData.h"
@@ -13,6 +14,7 @@
 #include "items/QuestSystem.h"
 #include "rules/Drops.h"
 #include "rules/Skills.h"
+#include "town/TownSystem.h"
 #include "world/Worlds.h"
 #include "world/Zones.h"
 
@@ -147,9 +149,23 @@ void Monkey::StartAdvanced() {
         Files.Contents[backup] = Files.Contents[Game().DataPath];
     Launch();
 
-    // Some are in the middle of a level, now and then the one where the hidden merchant waits.
-    if (choice_.Range(0, 2) == 0)
-        EnterLevel(choice_.Range(0, 4) == 0 ? "Hidden Cave" : FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
+    // Some are in the middle of a level, now and then, with a party strong enough, the one where the hidden merchant
+    // waits.
+    if (choice_.Range(0, 2) != 0) {
+        // Some have just killed the hidden merchant, who makes his offer.
+        if (choice_.Range(0, 4) == 0)
+            Game().TownSys->VisitHiddenMerchant();
+        return;
+    }
+    if (choice_.Range(0, 4) != 0)
+        return EnterLevel(FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
+    // The restart has put another account in place.
+    Account().Difficulty = 1;
+    for (const Ref<CharacterData>& hero : PartyOf(Account())) {
+        hero->Level = LevelCap;
+        Game().StoryAreaInfo->UpdateStats(*hero);
+    }
+    EnterLevel("Hidden Cave");
 }
 
 std::string Monkey::Step() {
@@ -276,7 +292,7 @@ void Monkey::BreakServer() {
 
 SceneObject* Monkey::PurposefulTile() {
     const GameSystem& game = Game();
-    if (InTown() || game.isEnemyTurn || game.AutoActive || choice_.Range(0, 3) != 0)
+    if (InTown() || game.isEnemyTurn || game.AutoActive || choice_.Range(0, 2) != 0)
         return nullptr;
     const int tile = game.UtilSys->EnemiesLeft() ? ChooseTile() : WayOn();
     SceneObject* control = tile != 0 ? &game.AreaObj[tile] : nullptr;
