@@ -61,6 +61,8 @@ void Restore(GameSystem& game) {
     game.AreaSys->EnterTown(false);
     game.AccountData = std::move(backup);
     game.UtilSys->ReloadParty();
+    // A backup made in a level would otherwise have the party in that level while the town is on the screen.
+    game.AreaSys->EnterTown(false);
     game.TownSys->UpdateCurrencyBar(false);
     game.UtilSys->ShowMessage("Old Save Restored");
 }

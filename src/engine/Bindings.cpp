@@ -25,19 +25,13 @@ Action Bindings::Resolve(std::string_view call) const {
     }
 
     Action action = (*handler)(arguments);
+    named_.insert(name);
     if (!Observer)
         return action;
     return [observer = Observer, name, action = std::move(action)] {
         observer(name);
         action();
     };
-}
-
-std::vector<std::string> Bindings::HandlerNames() const {
-    std::vector<std::string> names;
-    for (const auto& handler : handlers_)
-        names.push_back(handler.first);
-    return names;
 }
 
 } // namespace engine

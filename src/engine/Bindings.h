@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -27,7 +28,8 @@ public:
 
     /// The action for a call as a scene file writes it. Throws std::invalid_argument when there can be none.
     Action Resolve(std::string_view call) const;
-    std::vector<std::string> HandlerNames() const;
+    /// The handlers that calls have been resolved for, which once the scene is loaded are those its files name.
+    const std::set<std::string>& NamedHandlers() const { return named_; }
 
     ByName<ScriptFactory> Scripts;
     /// What "$name" stands for as a handler's argument.
@@ -65,6 +67,7 @@ private:
     }
 
     ByName<std::function<Action(Arguments)>> handlers_;
+    mutable std::set<std::string> named_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Text.h"
 
+#include <cctype>
 #include <date/date.h>
 #include <fmt/format.h>
 #include <sstream>
@@ -23,10 +24,21 @@ std::string WithoutFraction(std::string_view text) {
     return std::string(text.substr(0, point)).append(text.substr(rest));
 }
 
+/// The reader takes the seconds for a floating-point number, and is left with no number at all, which it then rounds,
+/// when they don't begin with a digit. Every number after a colon must.
+bool ColonBeforeNonDigit(std::string_view text) {
+    for (auto colon = text.find(':'); colon != std::string_view::npos; colon = text.find(':', colon + 1))
+        if (colon + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[colon + 1])))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {
     const std::string whole = WithoutFraction(Trim(text));
+    if (ColonBeforeNonDigit(whole))
+        return std::nullopt;
     for (const char* format : Formats) {
         std::istringstream stream(whole);
         stream.imbue(std::locale::classic());

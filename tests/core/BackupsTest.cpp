@@ -95,12 +95,14 @@ TEST_F(Backups, ARestoreReplacesTheAccountAndTheBattleSlots) {
     EXPECT_TRUE(player.Game().CurrentChars->Hero[3]->IsBlank());
 }
 
-TEST_F(Backups, OneMadeInABattleLeavesTheArenaOpen) {
+TEST_F(Backups, OneMadeInABattleBringsThePartyToTownAndLeavesTheArenaOpen) {
     const Ref<GameData100> backup = ReadAccount(SampleStream("account.bin"));
     backup->CurrentAreaNumber = 1;
     File(1) = WriteAccount(*backup);
     OpenMenu("BackupSpot", "BackupMenu");
     ASSERT_EQ(Restore(1), "Old Save Restored");
+    EXPECT_EQ(player.Account().CurrentAreaNumber, ExitTarget::Town);
+    EXPECT_EQ(ReadAccount(player.Files.Contents[player.Game().DataPath])->CurrentAreaNumber, ExitTarget::Town);
     player.Tap("BackupMenu/Close");
 
     player.Tap("ToArena");

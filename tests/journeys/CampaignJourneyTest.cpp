@@ -172,9 +172,9 @@ TEST_F(CampaignJourney, FromAnEmptyFolderToTheLeaderboard) {
     ASSERT_NO_FATAL_FAILURE(ClimbTheRifts());
     ASSERT_NO_FATAL_FAILURE(ConquerSkyCity());
 
-    EXPECT_THAT(story,
-                ElementsAre(Pair(7, "Swamp 10"), Pair(8, "Lava 7"), Pair(9, "Lava 7"), Pair(10, "Mountain 1"),
-                            Pair(11, "Temple 1"), Pair(12, "Badlands 1"), Pair(13, "Lair 3"), Pair(14, "Sky City")));
+    EXPECT_THAT(story, ElementsAre(Pair(7, "Swamp 10"), Pair(8, "Lava 7"), Pair(9, "Lava 7"), Pair(10, "Mountain 1"),
+                                   Pair(11, "Temple 1"), Pair(12, "Badlands 1"), Pair(13, "Lair 3"),
+                                   Pair(std::ssize(StoryPages), "Sky City")));
 }
 
 } // namespace

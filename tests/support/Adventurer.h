@@ -21,12 +21,11 @@ public:
 
     /// Plays one activation: it taps for a hero unless the auto battle is on, and otherwise watches.
     void PlayActivation();
+    /// The tile to tap for the acting hero: a monster within reach, or else the step nearest to one; 0 for none.
+    int ChooseTile();
 
     /// The exit target to make for, when it is not the zone's main exit.
     int Destination = ExitTarget::None;
-
-private:
-    int ChooseTile();
 };
 
 } // namespace ombrekin::test

@@ -63,11 +63,13 @@ const engine::Assets& GameAssets() {
 
 Player::Player(std::uint64_t seed) : Dice({}, seed) {
     Settings.ServerAddress = "http://server.test";
-    Http.Answer = [this](const engine::HttpRequest& request) {
-        const char* method = request.Method == engine::HttpRequest::Verb::Put ? "PUT" : "GET";
-        auto [status, body] = Server.Answer({method, request.Url.substr(Settings.ServerAddress.size()), request.Body});
-        return engine::HttpReply{.Status = status, .Body = std::move(body)};
-    };
+    Http.Answer = [this](const engine::HttpRequest& request) { return AskServer(request); };
+}
+
+engine::HttpReply Player::AskServer(const engine::HttpRequest& request) {
+    const char* method = request.Method == engine::HttpRequest::Verb::Put ? "PUT" : "GET";
+    auto [status, body] = Server.Answer({method, request.Url.substr(Settings.ServerAddress.size()), request.Body});
+    return engine::HttpReply{.Status = status, .Body = std::move(body)};
 }
 
 Player::~Player() = default;

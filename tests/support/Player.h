@@ -67,6 +67,9 @@ public:
     /// OMBREKIN_GALLERY, also writes the screen there.
     void Snap(std::string_view name);
 
+    /// What the real endpoints answer to a request of the game's.
+    engine::HttpReply AskServer(const engine::HttpRequest& request);
+
     GameSystem& Game();
     GameData100& Account() { return *Game().AccountData; }
     MainScene& Running() { return *running_; }

@@ -1,0 +1,64 @@
+#include "support/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace ombrekin::test {
+namespace {
+
+/// Each account is played for this many taps, or fewer when the run is shorter, and then the next one begins.
+constexpr long TapsPerAccount = 5000;
+
+long Setting(const char* name, long otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::stol(value) : otherwise;
+}
+
+// scripts/monkey runs this for as long as it is told. A failure names the seed and the tap that replay it.
+TEST(Monkey, TapsAtRandomAndTheGameStaysSound) {
+    const long taps = Setting("OMBREKIN_MONKEY_TAPS", 6000);
+    const long firstSeed = Setting("OMBREKIN_MONKEY_SEED", 1);
+
+    std::set<std::string> unreached;
+    std::map<std::string, long> tally;
+    bool first = true;
+    long done = 0;
+    for (long seed = firstSeed; done < taps; ++seed) {
+        Monkey monkey(seed);
+        monkey.Trace = Setting("OMBREKIN_MONKEY_TRACE", 0) != 0;
+        monkey.Start();
+        const long share = std::min(TapsPerAccount, taps - done);
+        // A failure ends its account, and the run goes on with the next.
+        for (long tap = 1; tap <= share; ++tap) {
+            if (const std::string fault = monkey.Step(); !fault.empty()) {
+                ADD_FAILURE() << "Seed " << seed << (monkey.Advanced ? " (an advanced account)" : " (a new account)")
+                              << " failed at tap " << tap << ": " << fault << "\nReplay it with: scripts/monkey --seed "
+                              << seed << " --taps " << tap;
+                break;
+            }
+        }
+        done += share;
+
+        std::set<std::string> missed = monkey.Unreached();
+        if (std::exchange(first, false))
+            unreached = std::move(missed);
+        else
+            std::erase_if(unreached, [&missed](const std::string& name) { return !missed.contains(name); });
+        for (const auto& [what, count] : monkey.Tally())
+            tally[what] += count;
+    }
+
+    std::cout << "Played " << done << " taps on accounts from seed " << firstSeed << ":";
+    for (const auto& [what, count] : tally)
+        std::cout << " " << what << " " << count << ";";
+    std::cout << "\nHandlers never reached (" << unreached.size() << "):";
+    for (const std::string& name : unreached)
+        std::cout << " " << name;
+    std::cout << std::endl;
+}
+
+} // namespace
+} // namespace ombrekin::test
