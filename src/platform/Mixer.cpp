@@ -6,6 +6,10 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <future>
+#include <mutex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -25,11 +29,6 @@ struct Recording {
     Mix_Chunk Chunk{};
 };
 
-struct Recordings {
-    engine::ByName<Recording> Sounds;
-    engine::ByName<Recording> Tunes;
-};
-
 void Record(Recording& recording, const synth::Samples& samples, float trim) {
     recording.Samples.reserve(samples.size());
     for (const float sample : samples)
@@ -40,12 +39,18 @@ void Record(Recording& recording, const synth::Samples& samples, float trim) {
                        .volume = MIX_MAX_VOLUME};
 }
 
-Recordings RecordAll(const synth::Recipes& recipes) {
-    Recordings all;
-    for (const auto& [name, sound] : recipes.Sounds)
-        Record(all.Sounds[name], synth::Mix(sound), 1 / LoudestEffect);
-    for (const auto& [name, tune] : recipes.Tunes)
-        Record(all.Tunes[name], synth::Mix(tune), tune.Trim);
+/// Gives the system back what rendering has freed, which a worker thread's heap would otherwise keep.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+engine::ByName<Recording> RecordSounds(const engine::ByName<synth::Sound>& sounds) {
+    engine::ByName<Recording> all;
+    for (const auto& [name, sound] : sounds)
+        Record(all[name], synth::Mix(sound), 1 / LoudestEffect);
+    ReturnFreedMemory();
     return all;
 }
 
@@ -55,50 +60,96 @@ int MixerVolume(float volume) {
 
 } // namespace
 
-/// An open audio device and what it can play.
+/// An open audio device and what it can play. The effects are rendered at once; a tune, which is long, only when it
+/// is asked for, and only the one that plays is kept.
 class Mixer::Device {
 public:
     explicit Device(synth::Recipes recipes)
-        : rendering_(std::async(std::launch::async, RecordAll, std::move(recipes))) {
+        : tunes_(std::move(recipes.Tunes)),
+          rendering_(std::async(std::launch::async, RecordSounds, std::move(recipes.Sounds))) {
         Mix_AllocateChannels(Channels);
         Mix_ReserveChannels(MusicChannel + 1);
     }
-    ~Device() { Mix_CloseAudio(); }
+    ~Device() {
+        {
+            const std::scoped_lock lock(music_);
+            wanted_.clear();
+        }
+        tuneRendering_.clear();
+        Mix_CloseAudio();
+    }
 
     void PlayMusic(std::string_view name) {
-        const auto tune = Ready().Tunes.find(name);
-        if (tune == recordings_.Tunes.end())
+        const auto tune = tunes_.find(name);
+        if (tune == tunes_.end())
             return;
+        const std::scoped_lock lock(music_);
+        if (playing_ && playingName_ == name) {
+            Start();
+            return;
+        }
+        if (wanted_ == name)
+            return; // It is on its way.
+        wanted_ = name;
         Mix_HaltChannel(MusicChannel);
-        musicTrim_ = tune->second.Trim;
-        SetMusicVolume(musicVolume_);
-        Mix_PlayChannel(MusicChannel, &tune->second.Chunk, Forever);
+        playing_.reset();
+        playingName_.clear();
+        std::erase_if(tuneRendering_, [](const std::future<void>& done) {
+            return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        tuneRendering_.push_back(std::async(std::launch::async, [this, name = tune->first, &recipe = tune->second] {
+            auto recording = std::make_unique<Recording>();
+            Record(*recording, synth::Mix(recipe), recipe.Trim);
+            ReturnFreedMemory();
+            const std::scoped_lock lock(music_);
+            if (wanted_ != name)
+                return;
+            Mix_HaltChannel(MusicChannel);
+            playing_ = std::move(recording);
+            playingName_ = name;
+            Start();
+        }));
     }
 
     void SetMusicVolume(float volume) {
+        const std::scoped_lock lock(music_);
         musicVolume_ = volume;
-        Mix_Volume(MusicChannel, MixerVolume(volume * musicTrim_));
+        ApplyMusicVolume();
     }
 
     void PlaySound(std::string_view name, float volume) {
-        const auto sound = Ready().Sounds.find(name);
-        if (sound == recordings_.Sounds.end())
+        const auto sound = Ready().find(name);
+        if (sound == sounds_.end())
             return;
         Mix_VolumeChunk(&sound->second.Chunk, MixerVolume(volume * sound->second.Trim));
         Mix_PlayChannel(AnyFreeChannel, &sound->second.Chunk, 0);
     }
 
 private:
-    Recordings& Ready() {
+    engine::ByName<Recording>& Ready() {
         if (rendering_.valid())
-            recordings_ = rendering_.get();
-        return recordings_;
+            sounds_ = rendering_.get();
+        return sounds_;
     }
 
-    std::future<Recordings> rendering_;
-    Recordings recordings_;
+    /// With the music locked.
+    void ApplyMusicVolume() { Mix_Volume(MusicChannel, MixerVolume(musicVolume_ * (playing_ ? playing_->Trim : 1))); }
+    void Start() {
+        Mix_HaltChannel(MusicChannel);
+        ApplyMusicVolume();
+        Mix_PlayChannel(MusicChannel, &playing_->Chunk, Forever);
+    }
+
+    const engine::ByName<synth::Tune> tunes_;
+    std::future<engine::ByName<Recording>> rendering_;
+    engine::ByName<Recording> sounds_;
+
+    std::mutex music_;
+    std::string wanted_;
+    std::string playingName_;
+    std::unique_ptr<Recording> playing_;
     float musicVolume_ = 0;
-    float musicTrim_ = 1;
+    std::vector<std::future<void>> tuneRendering_;
 };
 
 Mixer::Mixer(const std::filesystem::path& folder) {

@@ -11,7 +11,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr std::size_t BudgetBytes = std::size_t{32} << 20;
+constexpr std::size_t BudgetBytes = std::size_t{16} << 20;
 constexpr std::int64_t FramesKeptAtFirst = 1024;
 /// In pixels. It keeps an effect that sweeps the whole board from stalling the frame in which it starts.
 constexpr float LargestFigure = 640;

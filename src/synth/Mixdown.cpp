@@ -1,6 +1,7 @@
 #include "synth/Mixdown.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -12,18 +13,22 @@ constexpr float TuneLevel = -16;
 constexpr float TuneReverb = 0.22F;
 constexpr float ReverbTailSeconds = 1.5F;
 
-/// A small hall: four dulled echoes whose delays share no factor.
+/// A small hall: four dulled echoes whose delays share no factor. Each echo feeds on the dry sound only, which is
+/// read before the echoes join it, so that a long tune needs no second copy.
 void Reverberate(Samples& samples, float amount) {
     samples.resize(samples.size() + SampleCount(ReverbTailSeconds));
-    const Samples dry = samples;
-    for (const std::size_t delay : {1553, 1847, 2129, 2543}) {
-        Samples line(delay);
-        float dulled = 0;
-        for (std::size_t i = 0; i < dry.size(); ++i) {
-            float& echo = line[i % delay];
+    struct Line {
+        Samples Echoes;
+        float Dulled = 0;
+    };
+    std::array<Line, 4> lines{{{Samples(1553)}, {Samples(1847)}, {Samples(2129)}, {Samples(2543)}}};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float dry = samples[i];
+        for (Line& line : lines) {
+            float& echo = line.Echoes[i % line.Echoes.size()];
             samples[i] += echo * amount / 2;
-            dulled += 0.35F * (echo - dulled);
-            echo = dry[i] + 0.72F * dulled;
+            line.Dulled += 0.35F * (echo - line.Dulled);
+            echo = dry + 0.72F * line.Dulled;
         }
     }
 }

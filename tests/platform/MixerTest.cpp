@@ -1,0 +1,52 @@
+#include "platform/Mixer.h"
+
+#include "support/Player.h"
+
+#include <SDL_mixer.h>
+#include <chrono>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr int MusicChannel = 0;
+
+/// Whether the music channel plays within a few seconds.
+bool MusicStarts() {
+    for (int wait = 0; wait < 300; ++wait) {
+        if (Mix_Playing(MusicChannel) != 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(Mixer, RendersEachTuneWhenItIsAskedForAndPlaysIt) {
+    // A device that plays into nothing, so that the test needs no sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer(ombrekin::test::GameAssets().Folder / "audio");
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << SDL_GetError();
+    EXPECT_EQ(Mix_Playing(MusicChannel), 0);
+
+    mixer.SetMusicVolume(0.05F);
+    mixer.PlayMusic("Main");
+    EXPECT_TRUE(MusicStarts());
+    EXPECT_EQ(Mix_Volume(MusicChannel, -1), 26); // 0.05 by the tune's trim of 4.
+
+    // Another tune silences the first while it is made ready, and an unknown one changes nothing.
+    mixer.SetMusicVolume(0.5F);
+    mixer.PlayMusic("Boss");
+    mixer.PlayMusic("Boss");
+    EXPECT_TRUE(MusicStarts());
+    EXPECT_EQ(Mix_Volume(MusicChannel, -1), 26);
+    mixer.PlayMusic("No Such Tune");
+    EXPECT_NE(Mix_Playing(MusicChannel), 0);
+
+    mixer.PlaySound("Thud", 1.2F);
+    EXPECT_GE(Mix_Playing(-1), 2);
+}
+
+} // namespace
+} // namespace platform
