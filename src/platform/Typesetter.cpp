@@ -12,6 +12,10 @@ using engine::TextStyle;
 /// Widths are measured once at this size and scaled.
 constexpr int ReferencePixels = 128;
 
+/// Texts that shrink to fit ask for fonts in many sizes, each of which costs some 300 kB while it is open. Opening one
+/// takes a tenth of a millisecond, and a text is set only once before it is kept as a picture. A text needs two more.
+constexpr std::size_t FontsKeptBetweenTexts = 6;
+
 /// The combining stroke of a struck-through text. One ruled line looks better than a stroke on each letter.
 constexpr std::string_view Stroke = "\u0336";
 
@@ -39,17 +43,24 @@ Typesetter::~Typesetter() {
 }
 
 TTF_Font* Typesetter::Font(TextStyle::Face face, int pixels, int outline) {
-    auto& font = fonts_[{face, pixels, outline}];
-    if (!font) {
+    OpenFont& open = fonts_[{face, pixels, outline}];
+    if (!open.Font) {
         const char* file = face == TextStyle::Face::Title ? OMBREKIN_TITLE_FONT : OMBREKIN_TEXT_FONT;
-        font.reset(Require(TTF_OpenFont(file, pixels), file));
-        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-        TTF_SetFontOutline(font.get(), outline);
+        open.Font.reset(Require(TTF_OpenFont(file, pixels), file));
+        TTF_SetFontHinting(open.Font.get(), TTF_HINTING_NONE);
+        TTF_SetFontOutline(open.Font.get(), outline);
     }
-    return font.get();
+    open.LastUse = ++uses_;
+    return open.Font.get();
+}
+
+void Typesetter::CloseLeastUsedFonts() {
+    while (fonts_.size() > FontsKeptBetweenTexts)
+        fonts_.erase(std::ranges::min_element(fonts_, {}, [](const auto& entry) { return entry.second.LastUse; }));
 }
 
 engine::TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& style, engine::Vec2 box) {
+    CloseLeastUsedFonts();
     TTF_Font* font = Font(style.Font, ReferencePixels, 0);
     return engine::LayOutText(text, style, box, [font](std::string_view line) {
         int width = 0;
@@ -60,6 +71,7 @@ engine::TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& st
 
 Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& style, float scale, int outline) {
     const float pixels = std::max(1.0F, std::floor(layout.Size * scale + 0.25F));
+    CloseLeastUsedFonts();
     TTF_Font* font = Font(style.Font, Round(pixels), outline);
     const int toMiddle = MiddleOfCapitals(Font(style.Font, Round(pixels), 0)) + outline;
 

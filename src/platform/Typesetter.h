@@ -4,6 +4,7 @@
 #include "platform/Sdl.h"
 
 #include <SDL_ttf.h>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -26,10 +27,20 @@ public:
 
     void CloseFonts() { fonts_.clear(); }
 
-private:
-    TTF_Font* Font(engine::TextStyle::Face face, int pixels, int outline);
+    std::size_t OpenFonts() const { return fonts_.size(); }
 
-    std::map<std::tuple<engine::TextStyle::Face, int, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;
+private:
+    struct OpenFont {
+        Handle<TTF_Font, TTF_CloseFont> Font;
+        std::uint64_t LastUse = 0;
+    };
+
+    TTF_Font* Font(engine::TextStyle::Face face, int pixels, int outline);
+    /// Only between two texts, so that no font that is in use is closed.
+    void CloseLeastUsedFonts();
+
+    std::map<std::tuple<engine::TextStyle::Face, int, int>, OpenFont> fonts_;
+    std::uint64_t uses_ = 0;
 };
 
 } // namespace platform
