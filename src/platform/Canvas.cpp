@@ -97,6 +97,8 @@ void Canvas::DrawPicture(const DrawCommand& draw, const Transform& toPixels) {
         return;
     }
     const TextureCache::Entry& picture = textures_.Picture(draw);
+    if (!picture.Pixels)
+        return;
     if (draw.Animated) {
         const Bounds ink{picture.Ink.Center * draw.Size.x, picture.Ink.Size * draw.Size.x};
         DrawQuad(picture.Pixels.get(), toPixels, ink, draw.Color, Snap::No);

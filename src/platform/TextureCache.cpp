@@ -15,6 +15,8 @@ constexpr std::size_t BudgetBytes = std::size_t{16} << 20;
 constexpr std::int64_t FramesKeptAtFirst = 1024;
 /// In pixels. It keeps an effect that sweeps the whole board from stalling the frame in which it starts.
 constexpr float LargestFigure = 640;
+/// In pixels: a picture this large takes longer than a frame to rasterise.
+constexpr float LargePicture = 400 * 400;
 /// As a share of the text's size.
 constexpr float OutlineWidth = 0.09F;
 
@@ -81,6 +83,13 @@ const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw
         const float side = std::min(box.x * scale_, LargestFigure);
         const Surface whole = Rasterize(*draw.Picture, {side, side}, scale_, false);
         entry.Pixels = Upload(Crop(*whole, entry.Ink), entry.Size);
+    } else if (!entry.Pixels && background_ && frame_ > 1 && box.x * box.y * scale_ * scale_ >= LargePicture) {
+        // The first frame is drawn whole: it stays up, alone, while the rest of the game is made ready.
+        if (!entry.Rasterizing.valid())
+            entry.Rasterizing = std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_,
+                                           scale_, draw.Stretched);
+        if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
     } else if (!entry.Pixels) {
         entry.Pixels = Upload(Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched), entry.Size);
     }

@@ -4,6 +4,7 @@
 #include "platform/Typesetter.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 
 namespace platform {
@@ -26,9 +27,14 @@ public:
         /// Of a text: from the top of its first line to the bottom of its last, in canvas units.
         float TextHeight = 0;
         std::int64_t LastFrame = 0;
+        /// Of a large picture that is being rasterised in the background; until then it has no pixels.
+        std::future<Surface> Rasterizing;
     };
 
-    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+    /// With `background`, a picture too large to rasterise within a frame is rasterised on another thread, and is
+    /// missing from the frames drawn meanwhile; except in the first frame.
+    explicit TextureCache(SDL_Renderer& renderer, bool background = false)
+        : renderer_(renderer), background_(background) {}
 
     /// `scale` is the window's, in pixels to the unit. A change of it makes every texture useless.
     void BeginFrame(float scale);
@@ -52,6 +58,7 @@ private:
     float scale_ = 0;
     std::int64_t frame_ = 0;
     bool grown_ = false;
+    bool background_;
 };
 
 } // namespace platform
