@@ -71,6 +71,7 @@ void Canvas::Draw(const engine::DrawList& frame) {
     const SDL_Rect visible = VisibleArea();
     scale_ = view.XAxis.x;
     textures_.BeginFrame(scale_);
+    textures_.Prepare(frame);
 
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, BarColor.r, BarColor.g, BarColor.b, BarColor.a);

@@ -38,6 +38,8 @@ public:
 
     /// `scale` is the window's, in pixels to the unit. A change of it makes every texture useless.
     void BeginFrame(float scale);
+    /// Rasterises, on all cores at once, the pictures of a frame that are still missing.
+    void Prepare(const engine::DrawList& frame);
     const Entry& Picture(const engine::DrawCommand& draw);
     const Entry& Text(const engine::DrawCommand& draw);
 
@@ -48,6 +50,10 @@ private:
     using PictureKey = std::tuple<const engine::Sprite*, float, float, bool>;
     using TextKey = std::tuple<std::string, float, float, float, int, int, bool, bool>;
 
+    static engine::Vec2 BoxOf(const engine::DrawCommand& draw);
+    bool InBackground(const engine::DrawCommand& draw, engine::Vec2 box) const;
+    /// Thread-safe. `ink` is told where a figure's part lies.
+    Surface RasterizeFor(const engine::DrawCommand& draw, engine::Vec2 box, engine::Bounds& ink) const;
     Texture Upload(const Surface& surface, engine::Vec2& size);
     std::size_t Bytes() const;
 
