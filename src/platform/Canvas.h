@@ -19,6 +19,8 @@ public:
     /// From a pixel of the output to the canvas.
     engine::Vec2 ToCanvas(engine::Vec2 pixel) const { return View().Inverse().Apply(pixel); }
     void ReleaseUnused();
+    /// Whether a picture of the last frame is still on its way, so that the frame must be drawn again.
+    bool Waiting() const { return textures_.Waiting(); }
 
 private:
     /// What stands still is sharper on whole pixels; what moves is smoother between them.

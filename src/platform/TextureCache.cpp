@@ -173,6 +173,10 @@ const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
     return entry;
 }
 
+bool TextureCache::Waiting() const {
+    return std::ranges::any_of(pictures_, [](const auto& item) { return item.second.Rasterizing.valid(); });
+}
+
 void TextureCache::ReleaseOlderThan(std::int64_t frames) {
     const auto stale = [&](const auto& item) { return frame_ - item.second.LastFrame >= frames; };
     std::erase_if(pictures_, stale);

@@ -43,6 +43,9 @@ public:
     const Entry& Picture(const engine::DrawCommand& draw);
     const Entry& Text(const engine::DrawCommand& draw);
 
+    /// Whether a picture is still being rasterised in the background, so that the frame must be drawn again.
+    bool Waiting() const;
+
     /// Frees what has not been drawn in the last `frames` frames.
     void ReleaseOlderThan(std::int64_t frames);
 

@@ -71,7 +71,7 @@ public:
     }
 
     void Present(engine::DrawList frame) {
-        if (!exposed_ && frame == shown_)
+        if (!exposed_ && frame == shown_ && !canvas_.Waiting())
             return;
         shown_ = std::move(frame);
         exposed_ = false;

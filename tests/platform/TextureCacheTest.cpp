@@ -29,6 +29,7 @@ TEST(TextureCache, DrawsTheFirstFrameWholeAndRasterisesLargePicturesLaterInTheBa
 
     cache.BeginFrame(1);
     EXPECT_FALSE(cache.Picture(later).Pixels);
+    EXPECT_TRUE(cache.Waiting());
     EXPECT_TRUE(cache.Picture(small).Pixels);
     int frames = 1;
     for (; !cache.Picture(later).Pixels && frames < 500; ++frames) {
@@ -36,6 +37,7 @@ TEST(TextureCache, DrawsTheFirstFrameWholeAndRasterisesLargePicturesLaterInTheBa
         cache.BeginFrame(1);
     }
     EXPECT_LT(frames, 500);
+    EXPECT_FALSE(cache.Waiting());
     EXPECT_EQ(cache.Picture(later).Size.x, 960);
 }
 
