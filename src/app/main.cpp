@@ -4,8 +4,16 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv) try {
+#ifdef __GLIBC__
+    // Pictures and sounds come and go in blocks of megabytes. Taking each from the system and giving it straight back
+    // keeps them from piling up in the heaps of the threads that made them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     std::string configFile;
     std::string dataFolder;
     CLI::App options("Ombrekin, a turn-based fantasy role-playing game", "ombrekin");

@@ -71,6 +71,7 @@ void Canvas::Draw(const engine::DrawList& frame) {
     const SDL_Rect visible = VisibleArea();
     scale_ = view.XAxis.x;
     textures_.BeginFrame(scale_);
+    textures_.Prepare(frame);
 
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
@@ -97,6 +98,8 @@ void Canvas::DrawPicture(const DrawCommand& draw, const Transform& toPixels) {
         return;
     }
     const TextureCache::Entry& picture = textures_.Picture(draw);
+    if (!picture.Pixels)
+        return;
     if (draw.Animated) {
         const Bounds ink{picture.Ink.Center * draw.Size.x, picture.Ink.Size * draw.Size.x};
         DrawQuad(picture.Pixels.get(), toPixels, ink, draw.Color, Snap::No);

@@ -8,8 +8,9 @@ namespace platform {
 class Canvas {
 public:
     /// `size` is the part of the world that is shown, in canvas units about the origin.
-    explicit Canvas(SDL_Renderer& renderer, engine::Vec2 size = engine::CanvasSize)
-        : renderer_(renderer), textures_(renderer), size_(size) {}
+    /// `background`: rasterises large pictures on another thread (see TextureCache), for a window that must not stall.
+    explicit Canvas(SDL_Renderer& renderer, engine::Vec2 size = engine::CanvasSize, bool background = false)
+        : renderer_(renderer), textures_(renderer, background), size_(size) {}
 
     void Draw(const engine::DrawList& frame);
     /// Writes what was last drawn, without the bars. Throws when the file can't be written.
@@ -18,6 +19,8 @@ public:
     /// From a pixel of the output to the canvas.
     engine::Vec2 ToCanvas(engine::Vec2 pixel) const { return View().Inverse().Apply(pixel); }
     void ReleaseUnused();
+    /// Whether a picture of the last frame is still on its way, so that the frame must be drawn again.
+    bool Waiting() const { return textures_.Waiting(); }
 
 private:
     /// What stands still is sharper on whole pixels; what moves is smoother between them.

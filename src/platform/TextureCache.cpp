@@ -4,7 +4,10 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <span>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -15,6 +18,8 @@ constexpr std::size_t BudgetBytes = std::size_t{16} << 20;
 constexpr std::int64_t FramesKeptAtFirst = 1024;
 /// In pixels. It keeps an effect that sweeps the whole board from stalling the frame in which it starts.
 constexpr float LargestFigure = 640;
+/// In pixels: a picture this large takes longer than a frame to rasterise.
+constexpr float LargePicture = 400 * 400;
 /// As a share of the text's size.
 constexpr float OutlineWidth = 0.09F;
 
@@ -74,15 +79,77 @@ void TextureCache::BeginFrame(float scale) {
     ++frame_;
 }
 
+Vec2 TextureCache::BoxOf(const engine::DrawCommand& draw) {
+    return draw.Picture->Slice > 0 ? Vec2{} : draw.Size * Enlargement(draw.Placement);
+}
+
+bool TextureCache::InBackground(const engine::DrawCommand& draw, Vec2 box) const {
+    // The first frame is drawn whole: it stays up, alone, while the rest of the game is made ready.
+    return background_ && frame_ > 1 && !draw.Animated && box.x * box.y * scale_ * scale_ >= LargePicture;
+}
+
+Surface TextureCache::RasterizeFor(const engine::DrawCommand& draw, Vec2 box, engine::Bounds& ink) const {
+    if (!draw.Animated)
+        return Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched);
+    const float side = std::min(box.x * scale_, LargestFigure);
+    const Surface whole = Rasterize(*draw.Picture, {side, side}, scale_, false);
+    return Crop(*whole, ink);
+}
+
+void TextureCache::Prepare(const engine::DrawList& frame) {
+    std::vector<std::pair<const engine::DrawCommand*, Entry*>> missing;
+    for (const engine::DrawCommand& draw : frame) {
+        if (draw.Draws != engine::DrawCommand::Kind::Picture || !draw.Picture)
+            continue;
+        const Vec2 box = BoxOf(draw);
+        Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
+        const bool listed = std::ranges::any_of(missing, [&](const auto& job) { return job.second == &entry; });
+        if (!entry.Pixels && !listed && !InBackground(draw, box))
+            missing.emplace_back(&draw, &entry);
+    }
+    if (missing.size() < 2)
+        return;
+
+    // Each thread takes the next picture that nobody has taken; they only read the drawings and write their own.
+    std::vector<Surface> surfaces(missing.size());
+    std::vector<std::exception_ptr> faults(missing.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t job = next++; job < missing.size(); job = next++) {
+            try {
+                const auto [draw, entry] = missing[job];
+                surfaces[job] = RasterizeFor(*draw, BoxOf(*draw), entry->Ink);
+            } catch (...) {
+                faults[job] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(missing.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> threads;
+        for (std::size_t helper = 0; helper < helpers; ++helper)
+            threads.emplace_back(work);
+        work();
+    }
+    for (std::size_t job = 0; job < missing.size(); ++job) {
+        if (faults[job])
+            std::rethrow_exception(faults[job]);
+        missing[job].second->Pixels = Upload(surfaces[job], missing[job].second->Size);
+    }
+}
+
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
-    const Vec2 box = draw.Picture->Slice > 0 ? Vec2{} : draw.Size * Enlargement(draw.Placement);
+    const Vec2 box = BoxOf(draw);
     Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
-    if (!entry.Pixels && draw.Animated) {
-        const float side = std::min(box.x * scale_, LargestFigure);
-        const Surface whole = Rasterize(*draw.Picture, {side, side}, scale_, false);
-        entry.Pixels = Upload(Crop(*whole, entry.Ink), entry.Size);
+    if (!entry.Pixels && InBackground(draw, box)) {
+        if (!entry.Rasterizing.valid())
+            entry.Rasterizing = std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_,
+                                           scale_, draw.Stretched);
+        if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
     } else if (!entry.Pixels) {
-        entry.Pixels = Upload(Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched), entry.Size);
+        entry.Pixels = Upload(RasterizeFor(draw, box, entry.Ink), entry.Size);
     }
     entry.LastFrame = frame_;
     return entry;
@@ -104,6 +171,10 @@ const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
     }
     entry.LastFrame = frame_;
     return entry;
+}
+
+bool TextureCache::Waiting() const {
+    return std::ranges::any_of(pictures_, [](const auto& item) { return item.second.Rasterizing.valid(); });
 }
 
 void TextureCache::ReleaseOlderThan(std::int64_t frames) {

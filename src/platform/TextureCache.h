@@ -4,6 +4,7 @@
 #include "platform/Typesetter.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 
 namespace platform {
@@ -26,14 +27,24 @@ public:
         /// Of a text: from the top of its first line to the bottom of its last, in canvas units.
         float TextHeight = 0;
         std::int64_t LastFrame = 0;
+        /// Of a large picture that is being rasterised in the background; until then it has no pixels.
+        std::future<Surface> Rasterizing;
     };
 
-    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+    /// With `background`, a picture too large to rasterise within a frame is rasterised on another thread, and is
+    /// missing from the frames drawn meanwhile; except in the first frame.
+    explicit TextureCache(SDL_Renderer& renderer, bool background = false)
+        : renderer_(renderer), background_(background) {}
 
     /// `scale` is the window's, in pixels to the unit. A change of it makes every texture useless.
     void BeginFrame(float scale);
+    /// Rasterises, on all cores at once, the pictures of a frame that are still missing.
+    void Prepare(const engine::DrawList& frame);
     const Entry& Picture(const engine::DrawCommand& draw);
     const Entry& Text(const engine::DrawCommand& draw);
+
+    /// Whether a picture is still being rasterised in the background, so that the frame must be drawn again.
+    bool Waiting() const;
 
     /// Frees what has not been drawn in the last `frames` frames.
     void ReleaseOlderThan(std::int64_t frames);
@@ -42,6 +53,10 @@ private:
     using PictureKey = std::tuple<const engine::Sprite*, float, float, bool>;
     using TextKey = std::tuple<std::string, float, float, float, int, int, bool, bool>;
 
+    static engine::Vec2 BoxOf(const engine::DrawCommand& draw);
+    bool InBackground(const engine::DrawCommand& draw, engine::Vec2 box) const;
+    /// Thread-safe. `ink` is told where a figure's part lies.
+    Surface RasterizeFor(const engine::DrawCommand& draw, engine::Vec2 box, engine::Bounds& ink) const;
     Texture Upload(const Surface& surface, engine::Vec2& size);
     std::size_t Bytes() const;
 
@@ -52,6 +67,7 @@ private:
     float scale_ = 0;
     std::int64_t frame_ = 0;
     bool grown_ = false;
+    bool background_;
 };
 
 } // namespace platform

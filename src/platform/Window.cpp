@@ -52,7 +52,7 @@ public:
     Impl(const std::string& title, const engine::Sprite* icon)
         : window_(OpenWindow(title)),
           renderer_(Require(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window")),
-          canvas_(*renderer_) {
+          canvas_(*renderer_, engine::CanvasSize, true) {
         if (icon)
             SDL_SetWindowIcon(window_.get(), Rasterize(*icon, IconSize, 1, false).get());
         SDL_StopTextInput();
@@ -71,7 +71,7 @@ public:
     }
 
     void Present(engine::DrawList frame) {
-        if (!exposed_ && frame == shown_)
+        if (!exposed_ && frame == shown_ && !canvas_.Waiting())
             return;
         shown_ = std::move(frame);
         exposed_ = false;
