@@ -135,7 +135,7 @@ void Monkey::StartAdvanced() {
     account.Difficulty = choice_.Range(1, DifficultyCount + 1);
     account.MaxRift = choice_.Range(1, 14);
     // Some have taken every bonus for new players, and some have bags too full for another drop.
-    if (choice_.Range(0, 3) == 0)
+    if (choice_.Range(0, 2) == 0)
         std::fill(account.NewPlayer.begin(), account.NewPlayer.end(), true);
     FillWithGear(account.Items, choice_.Range(0, 3) == 0 ? InventorySlots : GearInBags, Dice);
     FillWithGear(account.BankedItems, GearInBank, Dice);
@@ -149,23 +149,22 @@ void Monkey::StartAdvanced() {
         Files.Contents[backup] = Files.Contents[Game().DataPath];
     Launch();
 
-    // Some are in the middle of a level, now and then, with a party strong enough, the one where the hidden merchant
-    // waits.
+    // Some are in the middle of a level with a strong party, now and then the level where the hidden merchant waits.
     if (choice_.Range(0, 2) != 0) {
-        // Some have just killed the hidden merchant, who makes his offer.
+        // Some have just killed him, and he makes his offer.
         if (choice_.Range(0, 4) == 0)
             Game().TownSys->VisitHiddenMerchant();
         return;
     }
-    if (choice_.Range(0, 4) != 0)
-        return EnterLevel(FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
+    const bool cave = choice_.Range(0, 4) == 0;
     // The restart has put another account in place.
-    Account().Difficulty = 1;
     for (const Ref<CharacterData>& hero : PartyOf(Account())) {
         hero->Level = LevelCap;
         Game().StoryAreaInfo->UpdateStats(*hero);
     }
-    EnterLevel("Hidden Cave");
+    if (cave)
+        Account().Difficulty = 1;
+    EnterLevel(cave ? "Hidden Cave" : FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
 }
 
 std::string Monkey::Step() {
