@@ -34,16 +34,20 @@ TEST(Monkey, TapsAtRandomAndTheGameStaysSound) {
     for (long seed = firstSeed; done < taps; ++seed) {
         Monkey monkey(seed);
         monkey.Trace = Setting("OMBREKIN_MONKEY_TRACE", 0) != 0;
-        monkey.Start();
+        // The sanitizers end the program at once, so what they catch is replayed from the last account announced.
+        std::cout << "Seed " << seed << (monkey.Advanced ? ", an advanced account" : ", a new account")
+                  << "; scripts/monkey --seed " << seed << " --taps " << perAccount << " replays it" << std::endl;
         const long share = std::min(perAccount, taps - done);
         // A failure ends its account, and the run goes on with the next.
-        for (long tap = 1; tap <= share; ++tap) {
-            if (const std::string fault = monkey.Step(); !fault.empty()) {
+        long tap = 0;
+        for (std::string fault = monkey.Start(); !fault.empty() || tap < share; fault = monkey.Step()) {
+            if (!fault.empty()) {
                 ADD_FAILURE() << "Seed " << seed << (monkey.Advanced ? " (an advanced account)" : " (a new account)")
                               << " failed at tap " << tap << ": " << fault << "\nReplay it with: scripts/monkey --seed "
-                              << seed << " --taps " << tap;
+                              << seed << " --taps " << std::max(tap, 1L);
                 break;
             }
+            ++tap;
         }
         done += share;
 

@@ -95,11 +95,16 @@ Monkey::Monkey(std::uint64_t seed) : Adventurer(seed), Advanced(seed % 2 == 0), 
     ExpectedFaults = &faults_;
 }
 
-void Monkey::Start() {
-    if (Advanced)
-        StartAdvanced();
-    else
-        Launch();
+std::string Monkey::Start() {
+    try {
+        if (Advanced)
+            StartAdvanced();
+        else
+            Launch();
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return Explain(Check());
 }
 
 void Monkey::StartAdvanced() {
@@ -164,7 +169,7 @@ void Monkey::StartAdvanced() {
     }
     if (cave)
         Account().Difficulty = 1;
-    EnterLevel(cave ? "Hidden Cave" : FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
+    EnterLevel(cave ? "Hidden Cave" : Zones[choice_.Range(0, Zones.size())].Name);
 }
 
 std::string Monkey::Step() {
