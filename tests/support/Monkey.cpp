@@ -13,6 +13,7 @@
 #include "items/Loot.h"
 #include "items/QuestSystem.h"
 #include "rules/Drops.h"
+#include "rules/HeroClasses.h"
 #include "rules/Skills.h"
 #include "town/TownSystem.h"
 #include "world/Worlds.h"
@@ -29,9 +30,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr std::array<std::string_view, 13> Classes{"Dwarf",   "Barbarian", "Knight",   "Archer",   "Priest",
-                                                   "Wizard",  "Sorcerer",  "Buffer",   "Debuffer", "Assassin",
-                                                   "Acrobat", "Vanguard",  "Barbarian"};
 /// What a monkey types: names, nonsense, letters of other scripts, control characters and far too much.
 constexpr std::array<std::string_view, 10> Typings{"Osric",
                                                    "a",
@@ -77,6 +75,11 @@ std::string GapIn(const std::vector<Ref<ItemData>>& items, std::string_view what
     return {};
 }
 
+std::string AnyClass(engine::Random& random) {
+    const auto classes = HeroClasses();
+    return std::string(classes[random.Range(0, static_cast<int>(classes.size()))].Name);
+}
+
 void FillWithGear(std::vector<Ref<ItemData>>& items, int count, engine::Random& random) {
     for (int slot = 1; slot <= count;) {
         const std::string_view name = RollLoot(RollLootCategory(LevelCap, random), LevelCap, random);
@@ -110,14 +113,14 @@ std::string Monkey::Start() {
 void Monkey::StartAdvanced() {
     std::vector<std::string> party;
     for (int slot = 1; slot <= PartySlots; ++slot)
-        party.emplace_back(Classes[choice_.Range(0, Classes.size())]);
+        party.push_back(AnyClass(choice_));
     LaunchInTown(party, choice_.Range(1, LevelCap + 1));
 
     GameData100& account = Account();
     account.Progress = choice_.Range(Worlds.front().Zone(2), CampaignComplete + 1);
     StoryAreaData& rules = *Game().StoryAreaInfo;
     for (int index = PartySlots + 1; index <= PartySlots + Reserves; ++index) {
-        account.Hero[index] = rules.GetCharacter(std::string(Classes[choice_.Range(0, Classes.size())]), "");
+        account.Hero[index] = rules.GetCharacter(AnyClass(choice_), "");
         account.Hero[index]->Name = fmt::format("Reserve {}", index);
         account.Hero[index]->Level = choice_.Range(1, LevelCap + 1);
     }
