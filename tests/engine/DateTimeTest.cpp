@@ -21,7 +21,8 @@ TEST(DateTime, ReadsEveryFormThatServersAndOldSavesUse) {
 TEST(DateTime, RefusesWhatIsNoDate) {
     for (const char* text :
          {"", "Empty", "<html>", "2026-02-30 08:00:00", "2026-12-24 25:00:00", "2026-12-24 08:15:00 x",
-          // Seconds that are no number at all, which the sanitizers see the reader round.
+          // Seconds that are no number at all: the date reader would round a value that it never read, which the
+          // sanitizers report when that memory happens to hold no number either.
           "2026-12-24 08:15:j0", "2026-12-24T08:15:Z", "1/1/2027 5:00: PM", "2026-12-24 08:15:"})
         EXPECT_FALSE(ParseDateTime(text)) << text;
 }

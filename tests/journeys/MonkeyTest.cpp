@@ -9,8 +9,12 @@
 namespace ombrekin::test {
 namespace {
 
-/// Each account is played for this many taps, or fewer when the run is shorter, and then the next one begins.
+/// Each account is played for this many taps, or fewer when the run is shorter, and then the next one begins. An
+/// account plays the same whatever its share, so a failure in a short run replays in a long one.
 constexpr long TapsPerAccount = 5000;
+/// Unless told otherwise, a run of seconds: the four kinds of account, new and advanced with either hidden menu.
+constexpr long ShortRunTaps = 8000;
+constexpr long ShortRunTapsPerAccount = 2000;
 
 long Setting(const char* name, long otherwise) {
     const char* value = std::getenv(name);
@@ -19,8 +23,9 @@ long Setting(const char* name, long otherwise) {
 
 // scripts/monkey runs this for as long as it is told. A failure names the seed and the tap that replay it.
 TEST(Monkey, TapsAtRandomAndTheGameStaysSound) {
-    const long taps = Setting("OMBREKIN_MONKEY_TAPS", 6000);
+    const long taps = Setting("OMBREKIN_MONKEY_TAPS", ShortRunTaps);
     const long firstSeed = Setting("OMBREKIN_MONKEY_SEED", 1);
+    const long perAccount = std::getenv("OMBREKIN_MONKEY_TAPS") ? TapsPerAccount : ShortRunTapsPerAccount;
 
     std::set<std::string> unreached;
     std::map<std::string, long> tally;
@@ -29,16 +34,20 @@ TEST(Monkey, TapsAtRandomAndTheGameStaysSound) {
     for (long seed = firstSeed; done < taps; ++seed) {
         Monkey monkey(seed);
         monkey.Trace = Setting("OMBREKIN_MONKEY_TRACE", 0) != 0;
-        monkey.Start();
-        const long share = std::min(TapsPerAccount, taps - done);
+        // The sanitizers end the program at once, so what they catch is replayed from the last account announced.
+        std::cout << "Seed " << seed << (monkey.Advanced ? ", an advanced account" : ", a new account")
+                  << "; scripts/monkey --seed " << seed << " --taps " << perAccount << " replays it" << std::endl;
+        const long share = std::min(perAccount, taps - done);
         // A failure ends its account, and the run goes on with the next.
-        for (long tap = 1; tap <= share; ++tap) {
-            if (const std::string fault = monkey.Step(); !fault.empty()) {
+        long tap = 0;
+        for (std::string fault = monkey.Start(); !fault.empty() || tap < share; fault = monkey.Step()) {
+            if (!fault.empty()) {
                 ADD_FAILURE() << "Seed " << seed << (monkey.Advanced ? " (an advanced account)" : " (a new account)")
                               << " failed at tap " << tap << ": " << fault << "\nReplay it with: scripts/monkey --seed "
-                              << seed << " --taps " << tap;
+                              << seed << " --taps " << std::max(tap, 1L);
                 break;
             }
+            ++tap;
         }
         done += share;
 

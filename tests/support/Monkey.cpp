@@ -13,6 +13,7 @@
 #include "items/Loot.h"
 #include "items/QuestSystem.h"
 #include "rules/Drops.h"
+#include "rules/HeroClasses.h"
 #include "rules/Skills.h"
 #include "town/TownSystem.h"
 #include "world/Worlds.h"
@@ -29,9 +30,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr std::array<std::string_view, 13> Classes{"Dwarf",   "Barbarian", "Knight",   "Archer",   "Priest",
-                                                   "Wizard",  "Sorcerer",  "Buffer",   "Debuffer", "Assassin",
-                                                   "Acrobat", "Vanguard",  "Barbarian"};
 /// What a monkey types: names, nonsense, letters of other scripts, control characters and far too much.
 constexpr std::array<std::string_view, 10> Typings{"Osric",
                                                    "a",
@@ -77,6 +75,11 @@ std::string GapIn(const std::vector<Ref<ItemData>>& items, std::string_view what
     return {};
 }
 
+std::string AnyClass(engine::Random& random) {
+    const auto classes = HeroClasses();
+    return std::string(classes[random.Range(0, static_cast<int>(classes.size()))].Name);
+}
+
 void FillWithGear(std::vector<Ref<ItemData>>& items, int count, engine::Random& random) {
     for (int slot = 1; slot <= count;) {
         const std::string_view name = RollLoot(RollLootCategory(LevelCap, random), LevelCap, random);
@@ -95,24 +98,29 @@ Monkey::Monkey(std::uint64_t seed) : Adventurer(seed), Advanced(seed % 2 == 0), 
     ExpectedFaults = &faults_;
 }
 
-void Monkey::Start() {
-    if (Advanced)
-        StartAdvanced();
-    else
-        Launch();
+std::string Monkey::Start() {
+    try {
+        if (Advanced)
+            StartAdvanced();
+        else
+            Launch();
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return Explain(Check());
 }
 
 void Monkey::StartAdvanced() {
     std::vector<std::string> party;
     for (int slot = 1; slot <= PartySlots; ++slot)
-        party.emplace_back(Classes[choice_.Range(0, Classes.size())]);
+        party.push_back(AnyClass(choice_));
     LaunchInTown(party, choice_.Range(1, LevelCap + 1));
 
     GameData100& account = Account();
     account.Progress = choice_.Range(Worlds.front().Zone(2), CampaignComplete + 1);
     StoryAreaData& rules = *Game().StoryAreaInfo;
     for (int index = PartySlots + 1; index <= PartySlots + Reserves; ++index) {
-        account.Hero[index] = rules.GetCharacter(std::string(Classes[choice_.Range(0, Classes.size())]), "");
+        account.Hero[index] = rules.GetCharacter(AnyClass(choice_), "");
         account.Hero[index]->Name = fmt::format("Reserve {}", index);
         account.Hero[index]->Level = choice_.Range(1, LevelCap + 1);
     }
@@ -135,7 +143,7 @@ void Monkey::StartAdvanced() {
     account.Difficulty = choice_.Range(1, DifficultyCount + 1);
     account.MaxRift = choice_.Range(1, 14);
     // Some have taken every bonus for new players, and some have bags too full for another drop.
-    if (choice_.Range(0, 3) == 0)
+    if (choice_.Range(0, 2) == 0)
         std::fill(account.NewPlayer.begin(), account.NewPlayer.end(), true);
     FillWithGear(account.Items, choice_.Range(0, 3) == 0 ? InventorySlots : GearInBags, Dice);
     FillWithGear(account.BankedItems, GearInBank, Dice);
@@ -149,23 +157,22 @@ void Monkey::StartAdvanced() {
         Files.Contents[backup] = Files.Contents[Game().DataPath];
     Launch();
 
-    // Some are in the middle of a level, now and then, with a party strong enough, the one where the hidden merchant
-    // waits.
+    // Some are in the middle of a level with a strong party, now and then the level where the hidden merchant waits.
     if (choice_.Range(0, 2) != 0) {
-        // Some have just killed the hidden merchant, who makes his offer.
+        // Some have just killed him, and he makes his offer.
         if (choice_.Range(0, 4) == 0)
             Game().TownSys->VisitHiddenMerchant();
         return;
     }
-    if (choice_.Range(0, 4) != 0)
-        return EnterLevel(FindZone(choice_.Range(1, CampaignComplete + 1))->Name);
+    const bool cave = choice_.Range(0, 4) == 0;
     // The restart has put another account in place.
-    Account().Difficulty = 1;
     for (const Ref<CharacterData>& hero : PartyOf(Account())) {
         hero->Level = LevelCap;
         Game().StoryAreaInfo->UpdateStats(*hero);
     }
-    EnterLevel("Hidden Cave");
+    if (cave)
+        Account().Difficulty = 1;
+    EnterLevel(cave ? "Hidden Cave" : Zones[choice_.Range(0, Zones.size())].Name);
 }
 
 std::string Monkey::Step() {

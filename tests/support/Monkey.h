@@ -17,8 +17,9 @@ class Monkey : public Adventurer {
 public:
     explicit Monkey(std::uint64_t seed);
 
-    /// Starts from an empty folder or from an account far into the game, as the seed decides.
-    void Start();
+    /// Starts from an empty folder or from an account far into the game, as the seed decides. Gives what went wrong,
+    /// or nothing.
+    std::string Start();
     /// Does one random thing and checks the game. Gives what went wrong, or nothing.
     std::string Step();
 
