@@ -14,10 +14,12 @@ namespace {
 
 using engine::Vec2;
 
-constexpr std::size_t BudgetBytes = std::size_t{16} << 20;
+constexpr std::size_t BudgetBytes = std::size_t{8} << 20;
 constexpr std::int64_t FramesKeptAtFirst = 1024;
 /// In pixels. It keeps an effect that sweeps the whole board from stalling the frame in which it starts.
 constexpr float LargestFigure = 640;
+/// In pixels: the most that are rasterised at once before they become textures.
+constexpr float BatchPixels = 1 << 20;
 /// In pixels: a picture this large takes longer than a frame to rasterise.
 constexpr float LargePicture = 400 * 400;
 /// As a share of the text's size.
@@ -96,28 +98,42 @@ Surface TextureCache::RasterizeFor(const engine::DrawCommand& draw, Vec2 box, en
     return Crop(*whole, ink);
 }
 
+float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
+    const Vec2 box = draw.Size * Enlargement(draw.Placement) * scale_;
+    const float side = std::min(box.x, LargestFigure);
+    return draw.Animated ? side * side : box.x * box.y;
+}
+
 void TextureCache::Prepare(const engine::DrawList& frame) {
-    std::vector<std::pair<const engine::DrawCommand*, Entry*>> missing;
+    std::vector<Job> missing;
     for (const engine::DrawCommand& draw : frame) {
         if (draw.Draws != engine::DrawCommand::Kind::Picture || !draw.Picture)
             continue;
         const Vec2 box = BoxOf(draw);
         Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
-        const bool listed = std::ranges::any_of(missing, [&](const auto& job) { return job.second == &entry; });
+        const bool listed = std::ranges::any_of(missing, [&](const Job& job) { return job.second == &entry; });
         if (!entry.Pixels && !listed && !InBackground(draw, box))
             missing.emplace_back(&draw, &entry);
     }
     if (missing.size() < 2)
         return;
+    // In batches, so that few pixels wait at once to become textures.
+    for (std::size_t first = 0, last = 0; first < missing.size(); first = last) {
+        for (float pixels = 0; last < missing.size() && (last == first || pixels < BatchPixels); ++last)
+            pixels += PixelsOf(*missing[last].first);
+        RasterizeAll(std::span(missing).subspan(first, last - first));
+    }
+}
 
+void TextureCache::RasterizeAll(std::span<const Job> jobs) {
     // Each thread takes the next picture that nobody has taken; they only read the drawings and write their own.
-    std::vector<Surface> surfaces(missing.size());
-    std::vector<std::exception_ptr> faults(missing.size());
+    std::vector<Surface> surfaces(jobs.size());
+    std::vector<std::exception_ptr> faults(jobs.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t job = next++; job < missing.size(); job = next++) {
+        for (std::size_t job = next++; job < jobs.size(); job = next++) {
             try {
-                const auto [draw, entry] = missing[job];
+                const auto [draw, entry] = jobs[job];
                 surfaces[job] = RasterizeFor(*draw, BoxOf(*draw), entry->Ink);
             } catch (...) {
                 faults[job] = std::current_exception();
@@ -126,16 +142,16 @@ void TextureCache::Prepare(const engine::DrawList& frame) {
     };
     {
         const std::size_t helpers =
-            std::min<std::size_t>(missing.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
+            std::min<std::size_t>(jobs.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
         std::vector<std::jthread> threads;
         for (std::size_t helper = 0; helper < helpers; ++helper)
             threads.emplace_back(work);
         work();
     }
-    for (std::size_t job = 0; job < missing.size(); ++job) {
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
         if (faults[job])
             std::rethrow_exception(faults[job]);
-        missing[job].second->Pixels = Upload(surfaces[job], missing[job].second->Size);
+        jobs[job].second->Pixels = Upload(surfaces[job], jobs[job].second->Size);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <span>
 
 namespace platform {
 
@@ -52,8 +53,12 @@ public:
 private:
     using PictureKey = std::tuple<const engine::Sprite*, float, float, bool>;
     using TextKey = std::tuple<std::string, float, float, float, int, int, bool, bool>;
+    using Job = std::pair<const engine::DrawCommand*, Entry*>;
 
     static engine::Vec2 BoxOf(const engine::DrawCommand& draw);
+    /// About how many pixels the picture will take.
+    float PixelsOf(const engine::DrawCommand& draw) const;
+    void RasterizeAll(std::span<const Job> jobs);
     bool InBackground(const engine::DrawCommand& draw, engine::Vec2 box) const;
     /// Thread-safe. `ink` is told where a figure's part lies.
     Surface RasterizeFor(const engine::DrawCommand& draw, engine::Vec2 box, engine::Bounds& ink) const;

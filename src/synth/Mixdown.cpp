@@ -13,10 +13,17 @@ constexpr float TuneLevel = -16;
 constexpr float TuneReverb = 0.22F;
 constexpr float ReverbTailSeconds = 1.5F;
 
+/// Lengthens the samples without doubling what they hold, which for a whole tune would be tens of megabytes.
+void Extend(Samples& samples, std::size_t length) {
+    if (length > samples.capacity())
+        samples.reserve(length + SampleCount(1));
+    samples.resize(std::max(samples.size(), length));
+}
+
 /// A small hall: four dulled echoes whose delays share no factor. Each echo feeds on the dry sound only, which is
 /// read before the echoes join it, so that a long tune needs no second copy.
 void Reverberate(Samples& samples, float amount) {
-    samples.resize(samples.size() + SampleCount(ReverbTailSeconds));
+    Extend(samples, samples.size() + SampleCount(ReverbTailSeconds));
     struct Line {
         Samples Echoes;
         float Dulled = 0;
@@ -49,7 +56,7 @@ void AddPart(Samples& mix, const Part& part, double beats, double secondsPerBeat
             if (sound.empty())
                 sound = Render(part.Instrument, note.Hertz, static_cast<float>(note.Length * secondsPerBeat));
             const std::size_t first = SampleCount((round * part.Notes.Beats + note.Start) * secondsPerBeat);
-            mix.resize(std::max(mix.size(), first + sound.size()));
+            Extend(mix, first + sound.size());
             for (std::size_t i = 0; i < sound.size(); ++i)
                 mix[first + i] += sound[i] * part.Gain;
         }
@@ -73,7 +80,10 @@ Samples Mix(const Tune& tune) {
     const double secondsPerBeat = 60.0 / tune.BeatsPerMinute;
     const std::size_t length = SampleCount(beats * secondsPerBeat);
 
-    Samples mix(length);
+    Samples mix;
+    // Room for the notes and the echoes that ring on past the end.
+    mix.reserve(length + SampleCount(2 * ReverbTailSeconds));
+    mix.resize(length);
     for (const Part& part : tune.Parts)
         AddPart(mix, part, beats, secondsPerBeat);
     Reverberate(mix, TuneReverb);
