@@ -5,10 +5,16 @@
 
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <future>
 #include <mutex>
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace platform {
@@ -23,19 +29,40 @@ constexpr int BufferSamples = 1024;
 constexpr float LoudestEffect = 1.2F;
 
 struct Recording {
-    std::vector<Sint16> Samples;
+    /// Holds the 16-bit samples in the first half of its memory.
+    synth::Samples Samples;
     float Trim = 1;
     /// Points into Samples.
     Mix_Chunk Chunk{};
 };
 
-void Record(Recording& recording, const synth::Samples& samples, float trim) {
-    recording.Samples.reserve(samples.size());
-    for (const float sample : samples)
-        recording.Samples.push_back(static_cast<Sint16>(sample * SDL_MAX_SINT16));
+/// Gives the system back the pages of memory that lie wholly within [first, last), which will not be read again.
+void ReturnUnused(const Uint8* first, const Uint8* last) {
+#ifdef __linux__
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(first) + page - 1) / page * page;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(last) / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+#else
+    (void)first;
+    (void)last;
+#endif
+}
+
+/// Turns the samples into the 16 bits that the mixer plays, in their own memory: each one takes the place of the first
+/// half of a sample already read, so that a tune, some 10 MB, is never held twice while it is recorded.
+void Record(Recording& recording, synth::Samples samples, float trim) {
+    auto* const bytes = reinterpret_cast<Uint8*>(samples.data());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto sample = static_cast<Sint16>(samples[i] * SDL_MAX_SINT16);
+        std::memcpy(bytes + i * sizeof(Sint16), &sample, sizeof(Sint16));
+    }
+    ReturnUnused(bytes + samples.size() * sizeof(Sint16), bytes + samples.capacity() * sizeof(float));
+    recording.Samples = std::move(samples);
     recording.Trim = trim;
-    recording.Chunk = {.abuf = reinterpret_cast<Uint8*>(recording.Samples.data()),
-                       .alen = static_cast<Uint32>(samples.size() * sizeof(Sint16)),
+    recording.Chunk = {.abuf = bytes,
+                       .alen = static_cast<Uint32>(recording.Samples.size() * sizeof(Sint16)),
                        .volume = MIX_MAX_VOLUME};
 }
 

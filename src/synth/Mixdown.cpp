@@ -12,6 +12,8 @@ constexpr float HighestPeak = 0.95F;
 constexpr float TuneLevel = -16;
 constexpr float TuneReverb = 0.22F;
 constexpr float ReverbTailSeconds = 1.5F;
+/// Of rendered notes, kept while a part is added to a tune: 1 MB.
+constexpr std::size_t KeptNoteSamples = std::size_t{1} << 18;
 
 /// Lengthens the samples without doubling what they hold, which for a whole tune would be tens of megabytes.
 void Extend(Samples& samples, std::size_t length) {
@@ -48,13 +50,23 @@ void Normalize(Samples& samples, float level, float seconds) {
         sample *= gain;
 }
 
+/// The notes that sound first are kept for the rounds to come, as far as a small budget allows; the rest are rendered
+/// anew each time, which gives the same samples. Keeping them all would cost up to 6 MB more while a tune renders.
 void AddPart(Samples& mix, const Part& part, double beats, double secondsPerBeat) {
-    std::map<std::pair<float, double>, Samples> rendered;
+    std::map<std::pair<float, double>, Samples> kept;
+    std::size_t keptSamples = 0;
     for (int round = 0; round * part.Notes.Beats < beats; ++round) {
         for (const Note& note : part.Notes.Notes) {
-            Samples& sound = rendered[{note.Hertz, note.Length}];
-            if (sound.empty())
-                sound = Render(part.Instrument, note.Hertz, static_cast<float>(note.Length * secondsPerBeat));
+            auto found = kept.find({note.Hertz, note.Length});
+            Samples fresh;
+            if (found == kept.end()) {
+                fresh = Render(part.Instrument, note.Hertz, static_cast<float>(note.Length * secondsPerBeat));
+                if (keptSamples + fresh.capacity() <= KeptNoteSamples) {
+                    keptSamples += fresh.capacity();
+                    found = kept.emplace(std::pair{note.Hertz, note.Length}, std::move(fresh)).first;
+                }
+            }
+            const Samples& sound = found == kept.end() ? fresh : found->second;
             const std::size_t first = SampleCount((round * part.Notes.Beats + note.Start) * secondsPerBeat);
             Extend(mix, first + sound.size());
             for (std::size_t i = 0; i < sound.size(); ++i)

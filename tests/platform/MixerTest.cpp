@@ -1,10 +1,12 @@
 #include "platform/Mixer.h"
 
 #include "support/Player.h"
+#include "synth/Recipes.h"
 
 #include <SDL_mixer.h>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -41,6 +43,19 @@ TEST(Mixer, RendersEachTuneWhenItIsAskedForAndPlaysIt) {
     mixer.PlayMusic("Boss");
     EXPECT_TRUE(MusicStarts());
     EXPECT_EQ(Mix_Volume(MusicChannel, -1), 26);
+    // What plays is the tune's mix in 16 bits, as its WAV file holds it.
+    const synth::Samples mix =
+        synth::Mix(synth::Recipes::Load(ombrekin::test::GameAssets().Folder / "audio").Tunes.at("Boss"));
+    const Mix_Chunk* const chunk = Mix_GetChunk(MusicChannel);
+    ASSERT_NE(chunk, nullptr);
+    ASSERT_EQ(chunk->alen, mix.size() * sizeof(Sint16));
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        Sint16 played = 0;
+        std::memcpy(&played, chunk->abuf + i * sizeof(Sint16), sizeof(Sint16));
+        wrong += played != static_cast<Sint16>(mix[i] * SDL_MAX_SINT16) ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, 0U);
     mixer.PlayMusic("No Such Tune");
     EXPECT_NE(Mix_Playing(MusicChannel), 0);
 
