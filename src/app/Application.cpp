@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "server/HttpServer.h"
 
+#include <chrono>
 #include <random>
 #include <thread>
 
@@ -36,12 +37,23 @@ private:
     Timer::time_point due_ = Timer::now();
 };
 
-/// Shows a scene for as long as `tick` asks for more. False when the window was closed.
-bool Play(platform::Window& window, engine::Scene& scene, const std::function<bool()>& tick) {
+/// How long the window must have needed no new picture before a tune is rendered. A screen is often made ready over
+/// several frames, and its pictures and a tune each need megabytes for a moment.
+constexpr auto SettlingTime = std::chrono::milliseconds(500);
+
+/// Shows a scene for as long as `tick` asks for more. False when the window was closed. A tune that the game asks for
+/// waits until the window has settled.
+bool Play(platform::Window& window, platform::Mixer& audio, engine::Scene& scene, const std::function<bool()>& tick) {
     engine::Input input(scene);
+    auto changed = std::chrono::steady_clock::now();
     for (Pacer pacer;;) {
         window.Present(engine::ListDraws(scene));
+        const auto now = std::chrono::steady_clock::now();
+        if (!window.Settled())
+            changed = now;
+        audio.HoldTunes(now - changed < SettlingTime);
         int ticks = pacer.AwaitTicks();
+        audio.HoldTunes(true);
         if (!window.HandleEvents(input))
             return false;
         for (; ticks > 0; --ticks)
@@ -84,14 +96,14 @@ void RunGame(Config config, const std::filesystem::path& dataFolder) {
     MainScene game(assets, {audio, http, ads, desktop, files, dice}, config,
                    [&](const std::string& fault) { desktop.Log(fault); });
 
-    if (!Play(window, boot.Scene, [&] {
+    if (!Play(window, audio, boot.Scene, [&] {
             boot.Scene.Tick();
             return !titleOver;
         }))
         return;
 
     game.Controller.Start();
-    Play(window, game.Scene, [&] {
+    Play(window, audio, game.Scene, [&] {
         game.Tick();
         return true;
     });

@@ -21,6 +21,8 @@ public:
     void ReleaseUnused();
     /// Whether a picture of the last frame is still on its way, so that the frame must be drawn again.
     bool Waiting() const { return textures_.Waiting(); }
+    /// Whether the last frame rasterised a picture or a text that it had not drawn before.
+    bool Grew() const { return textures_.Grew(); }
 
 private:
     /// What stands still is sharper on whole pixels; what moves is smoother between them.

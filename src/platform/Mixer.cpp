@@ -5,10 +5,12 @@
 
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -27,6 +29,7 @@ constexpr int Forever = -1;
 constexpr int BufferSamples = 1024;
 /// The game asks for effects at up to this volume, and the mixer can't amplify.
 constexpr float LoudestEffect = 1.2F;
+constexpr auto LongestHold = std::chrono::seconds(2);
 
 struct Recording {
     /// Holds the 16-bit samples in the first half of its memory.
@@ -121,21 +124,18 @@ public:
         Mix_HaltChannel(MusicChannel);
         playing_.reset();
         playingName_.clear();
-        std::erase_if(tuneRendering_, [](const std::future<void>& done) {
-            return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        tuneRendering_.push_back(std::async(std::launch::async, [this, name = tune->first, &recipe = tune->second] {
-            auto recording = std::make_unique<Recording>();
-            Record(*recording, synth::Mix(recipe), recipe.Trim);
-            ReturnFreedMemory();
-            const std::scoped_lock lock(music_);
-            if (wanted_ != name)
-                return;
-            Mix_HaltChannel(MusicChannel);
-            playing_ = std::move(recording);
-            playingName_ = name;
-            Start();
-        }));
+        waiting_ = &*tune;
+        askedAt_ = std::chrono::steady_clock::now();
+        if (!held_)
+            RenderWaiting();
+    }
+
+    void HoldTunes(bool held) {
+        const std::scoped_lock lock(music_);
+        // A screen that never settles does not keep its tune from playing.
+        held_ = held && !(waiting_ && std::chrono::steady_clock::now() - askedAt_ >= LongestHold);
+        if (!held_ && waiting_)
+            RenderWaiting();
     }
 
     void SetMusicVolume(float volume) {
@@ -153,6 +153,28 @@ public:
     }
 
 private:
+    using TuneRecipe = std::pair<const std::string, synth::Tune>;
+
+    /// With the music locked.
+    void RenderWaiting() {
+        std::erase_if(tuneRendering_, [](const std::future<void>& done) {
+            return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        const TuneRecipe& tune = *std::exchange(waiting_, nullptr);
+        tuneRendering_.push_back(std::async(std::launch::async, [this, &name = tune.first, &recipe = tune.second] {
+            auto recording = std::make_unique<Recording>();
+            Record(*recording, synth::Mix(recipe), recipe.Trim);
+            ReturnFreedMemory();
+            const std::scoped_lock lock(music_);
+            if (wanted_ != name)
+                return;
+            Mix_HaltChannel(MusicChannel);
+            playing_ = std::move(recording);
+            playingName_ = name;
+            Start();
+        }));
+    }
+
     engine::ByName<Recording>& Ready() {
         if (rendering_.valid())
             sounds_ = rendering_.get();
@@ -176,6 +198,10 @@ private:
     std::string playingName_;
     std::unique_ptr<Recording> playing_;
     float musicVolume_ = 0;
+    bool held_ = false;
+    /// The tune that is wanted, while it waits to be rendered.
+    const TuneRecipe* waiting_ = nullptr;
+    std::chrono::steady_clock::time_point askedAt_;
     std::vector<std::future<void>> tuneRendering_;
 };
 
@@ -203,6 +229,11 @@ void Mixer::SetMusicVolume(float volume) {
 void Mixer::PlaySound(std::string_view name, float volume) {
     if (device_)
         device_->PlaySound(name, volume);
+}
+
+void Mixer::HoldTunes(bool held) {
+    if (device_)
+        device_->HoldTunes(held);
 }
 
 } // namespace platform

@@ -17,6 +17,10 @@ public:
     void PlayMusic(std::string_view name) override;
     void SetMusicVolume(float volume) override;
     void PlaySound(std::string_view name, float volume) override;
+    /// While held, a tune that is asked for waits to be rendered, and letting go renders it. Holding them while a
+    /// screen is made ready keeps the two from needing their megabytes at once. No tune is held for more than two
+    /// seconds after it is asked for.
+    void HoldTunes(bool held);
 
 private:
     class Device;

@@ -190,7 +190,9 @@ const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
 }
 
 bool TextureCache::Waiting() const {
-    return std::ranges::any_of(pictures_, [](const auto& item) { return item.second.Rasterizing.valid(); });
+    return std::ranges::any_of(pictures_, [&](const auto& item) {
+        return item.second.Rasterizing.valid() && item.second.LastFrame == frame_;
+    });
 }
 
 void TextureCache::ReleaseOlderThan(std::int64_t frames) {

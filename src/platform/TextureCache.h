@@ -44,8 +44,11 @@ public:
     const Entry& Picture(const engine::DrawCommand& draw);
     const Entry& Text(const engine::DrawCommand& draw);
 
-    /// Whether a picture is still being rasterised in the background, so that the frame must be drawn again.
+    /// Whether a picture of the frame last drawn is still being rasterised in the background, so that the frame must be
+    /// drawn again.
     bool Waiting() const;
+    /// Whether the frame being drawn has made a texture.
+    bool Grew() const { return grown_; }
 
     /// Frees what has not been drawn in the last `frames` frames.
     void ReleaseOlderThan(std::int64_t frames);

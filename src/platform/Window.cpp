@@ -71,12 +71,14 @@ public:
     }
 
     void Present(engine::DrawList frame) {
-        if (!exposed_ && frame == shown_ && !canvas_.Waiting())
+        settled_ = !exposed_ && frame == shown_ && !canvas_.Waiting();
+        if (settled_)
             return;
         shown_ = std::move(frame);
         exposed_ = false;
         canvas_.Draw(shown_);
         SDL_RenderPresent(renderer_.get());
+        settled_ = !canvas_.Grew() && !canvas_.Waiting();
     }
 
     void SavePng(const std::string& path) {
@@ -86,6 +88,7 @@ public:
     }
 
     void ReleaseUnusedPictures() { canvas_.ReleaseUnused(); }
+    bool Settled() const { return settled_; }
 
 private:
     void Dispatch(const SDL_Event& event, engine::Input& input) {
@@ -135,6 +138,7 @@ private:
     Canvas canvas_;
     engine::DrawList shown_;
     bool exposed_ = true;
+    bool settled_ = false;
 };
 
 Window::Window(const std::string& title, const engine::Sprite* icon) : impl_(std::make_unique<Impl>(title, icon)) {}
@@ -155,6 +159,10 @@ void Window::SavePng(const std::string& path) {
 
 void Window::ReleaseUnusedPictures() {
     impl_->ReleaseUnusedPictures();
+}
+
+bool Window::Settled() const {
+    return impl_->Settled();
 }
 
 } // namespace platform

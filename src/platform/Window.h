@@ -22,6 +22,8 @@ public:
     /// Writes what the window shows. Throws when the file can't be written.
     void SavePng(const std::string& path);
     void ReleaseUnusedPictures();
+    /// Whether the last frame presented needed no new picture and has none still on its way.
+    bool Settled() const;
 
 private:
     class Impl;

@@ -61,6 +61,21 @@ TEST(Mixer, RendersEachTuneWhenItIsAskedForAndPlaysIt) {
 
     mixer.PlaySound("Thud", 1.2F);
     EXPECT_GE(Mix_Playing(-1), 2);
+
+    // A held tune waits until it is let go, or until it has waited two seconds.
+    struct Case {
+        const char* Tune;
+        int WaitMs;
+        bool Held;
+    };
+    for (const auto& [tune, waitMs, held] : {Case{"Town", 1500, false}, Case{"Main", 2100, true}}) {
+        mixer.HoldTunes(true);
+        mixer.PlayMusic(tune);
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        EXPECT_EQ(Mix_Playing(MusicChannel), 0) << tune;
+        mixer.HoldTunes(held);
+        EXPECT_TRUE(MusicStarts()) << tune;
+    }
 }
 
 } // namespace

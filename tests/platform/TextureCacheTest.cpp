@@ -39,6 +39,15 @@ TEST(TextureCache, DrawsTheFirstFrameWholeAndRasterisesLargePicturesLaterInTheBa
     EXPECT_LT(frames, 500);
     EXPECT_FALSE(cache.Waiting());
     EXPECT_EQ(cache.Picture(later).Size.x, 960);
+
+    // A page that is left before its picture is ready keeps nothing waiting.
+    engine::DrawCommand left = first;
+    left.Size = {900, 900};
+    cache.BeginFrame(1);
+    EXPECT_FALSE(cache.Picture(left).Pixels);
+    EXPECT_TRUE(cache.Waiting());
+    cache.BeginFrame(1);
+    EXPECT_FALSE(cache.Waiting());
 }
 
 } // namespace
