@@ -83,5 +83,25 @@ TEST_F(SettingsMenu, TheSlideshowFadesThreePicturesInAndOut) {
     EXPECT_FALSE(player.Sees("DisplayedImage4"));
 }
 
+TEST(SettingsButton, OpensOnTheWorldMapThoughTheBoardIsLockedAndClosesBackToIt) {
+    Player player;
+    player.LaunchInTown();
+    player.Tap("LeaveTown");
+    player.Game().BlockMovement = true;
+    player.Tap("World/OpenSettings");
+    EXPECT_EQ(player.LastSound(), "Click");
+    EXPECT_TRUE(player.CanTap("Settings/Close"));
+    player.Tap("Settings/Close");
+    EXPECT_FALSE(player.Sees("Settings"));
+    EXPECT_TRUE(player.CanTap("World/Level1"));
+
+    player.Tap("World/Level1");
+    player.WaitUntil([&] { return !player.Sees("World"); });
+    player.Game().BlockMovement = true;
+    player.Tap("SettingsButton");
+    EXPECT_EQ(player.LastSound(), "Error");
+    EXPECT_FALSE(player.Sees("Settings"));
+}
+
 } // namespace
 } // namespace ombrekin::test
