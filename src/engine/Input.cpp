@@ -30,6 +30,12 @@ void Run(const Action& action) {
         action();
 }
 
+// Like a tap, a key must not reach a field that a dialog has covered.
+SceneObject* UncoveredInput(Scene& scene) {
+    SceneObject* field = scene.ActiveInput();
+    return field && field->AsInput && HitTest(scene, field->WorldPosition()) == field ? field : nullptr;
+}
+
 bool IsControlCharacter(std::string_view character) {
     const auto byte = static_cast<unsigned char>(character.front());
     return byte < ' ' || byte == 0x7f;
@@ -78,8 +84,8 @@ void Input::Cancel() {
 }
 
 void Input::Type(std::string_view text) {
-    SceneObject* field = scene_.ActiveInput();
-    if (!field || !field->AsInput)
+    SceneObject* field = UncoveredInput(scene_);
+    if (!field)
         return;
     std::string& typed = field->GetLabel().Text;
     auto room = field->AsInput->Limit - std::ssize(Characters(typed));
@@ -89,7 +95,7 @@ void Input::Type(std::string_view text) {
 }
 
 void Input::Backspace() {
-    SceneObject* field = scene_.ActiveInput();
+    SceneObject* field = UncoveredInput(scene_);
     if (!field || field->Text().empty())
         return;
     std::string& typed = field->GetLabel().Text;
@@ -97,9 +103,7 @@ void Input::Backspace() {
 }
 
 void Input::Submit() {
-    // Like a tap, the key must not reach a field that a dialog has covered.
-    SceneObject* field = scene_.ActiveInput();
-    if (field && field->AsInput && HitTest(scene_, field->WorldPosition()) == field)
+    if (SceneObject* field = UncoveredInput(scene_))
         Run(field->AsInput->OnSubmit);
 }
 

@@ -130,6 +130,27 @@ TEST_F(SceneFromText, ATextInputCountsCharactersNotBytes) {
     EXPECT_FALSE(input.WantsKeyboard());
 }
 
+TEST_F(SceneFromText, NoKeyReachesATextInputThatADialogCovers) {
+    Load(R"xml(<layer name="Low"/><layer name="High"/>
+            <input name="Field" layer="Low" w="300" h="100" limit="9" on="Note(enter)"><label text="Bruna"/></input>
+            <group name="Cover" layer="High" blocks="true" w="400" h="400"/>)xml");
+    Object("Cover").Hide();
+    Tap({});
+    Object("Cover").Show();
+    input.Type("x");
+    EXPECT_EQ(Object("Field").Text(), "Bruna");
+    input.Backspace();
+    EXPECT_EQ(Object("Field").Text(), "Bruna");
+    input.Submit();
+    EXPECT_THAT(calls, IsEmpty());
+
+    Object("Cover").Hide();
+    input.Type("x");
+    input.Submit();
+    EXPECT_EQ(Object("Field").Text(), "Brunax");
+    EXPECT_THAT(calls, ElementsAre("enter"));
+}
+
 TEST_F(SceneFromText, ATriggerActsAtOnceAndAnInterruptedClipStaysSilent) {
     Load("<figure name='Imp' animator='Imp' on-sound='Note(swish)'/>");
     Animator& imp = Object("Imp").GetAnimator();
