@@ -60,6 +60,7 @@ void MoveSystem::CheckMoving() {
     }
 
     PathProgress = 0;
+    GameState->isMoving = false;
     CharToMove->SetVelocity({});
     CharToMove->GetAnimator().SetTrigger("Idle");
     if (const int target = std::exchange(MovingToActionArea, 0))
@@ -70,6 +71,7 @@ void MoveSystem::CheckMoving() {
 
 void MoveSystem::Halt() {
     PathProgress = 0;
+    GameState->isMoving = false;
     MovingToActionArea = 0;
     for (int slot = 1; slot <= PartySlots; ++slot)
         GameState->HeroObj[slot].SetVelocity({});

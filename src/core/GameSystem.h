@@ -190,6 +190,7 @@ public:
     int FirstTurn = 2;
     /// The input lock.
     bool BlockMovement = false;
+    /// A figure is walking; set from the first step of a walk to its arrival.
     bool isMoving = false;
     /// An active skill is waiting for its target.
     bool SpecialMove = false;

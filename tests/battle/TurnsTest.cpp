@@ -30,6 +30,7 @@ TEST(Walking, GoesTileByTileThenPassesTheTurn) {
     EXPECT_EQ(game.LastSound(), "Error");
     game.TapTile(8);
     EXPECT_EQ(figure.GetAnimator().CurrentClip(), "Run");
+    EXPECT_TRUE(game.Game().isMoving);
     game.Wait(0.25F);
     EXPECT_FALSE(figure.Mirrored) << "a step down keeps the facing";
     game.TapTile(4);
@@ -54,6 +55,7 @@ TEST(Walking, AnAttackerAlreadyInReachStrikesFromWhereItStands) {
     EXPECT_NE(figure.GetAnimator().CurrentClip(), "Run");
     game.Wait(0.05F);
     EXPECT_EQ(figure.GetAnimator().CurrentClip(), "Attack") << "arrived at once";
+    EXPECT_FALSE(game.Game().isMoving) << "nobody walks while the blow is struck";
     EXPECT_EQ(figure.WorldPosition(), start) << "a walk of no length goes nowhere";
     EXPECT_EQ(figure.Velocity(), engine::Vec2{});
     EXPECT_EQ(game.Hero(1).Position, 1);
