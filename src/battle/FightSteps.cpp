@@ -8,6 +8,8 @@
 #include "core/UtilSystem.h"
 #include "rules/Table.h"
 
+#include <fmt/format.h>
+
 namespace ombrekin {
 namespace {
 
@@ -79,8 +81,10 @@ void GameSystem::WaitForFight(std::string_view Action, int AttackerPos, int Defe
                               int DefenderLife, float Seconds, int DefenderFinalDamage, bool SpecialAttack,
                               bool AttackerDodge, bool DefenderCrit) {
     const Stage* stage = FindByName(Stages, Action);
-    if (!stage)
+    if (!stage) {
+        Scene.Fault(fmt::format("no fight step is named \"{}\"", Action));
         return;
+    }
     const Blow answer{.Damage = DefenderFinalDamage, .Critical = DefenderCrit, .Dodged = AttackerDodge};
     const FightStep step{AttackerPos, DefenderPos, AttackerLife, DefenderLife, answer, SpecialAttack};
     WaitInActivation(Seconds * ProjFireTimeSeconds, [this, stage, step, Seconds] {

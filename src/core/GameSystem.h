@@ -53,7 +53,7 @@ public:
 
     // Timed steps and the server's time: core/TimedSteps.cpp
 
-    /// Runs the step that `Action` names after `Seconds` of game time. An unknown name runs nothing.
+    /// Runs the step that `Action` names after `Seconds` of game time. An unknown name runs nothing and is a fault.
     /// "Interact", "AISpecial", "Death", "Kite" and "SpecialFinal" belong to the activation that is current at this
     /// call; "AI" and "EndTurn" also lapse once its action has begun. See Activation.
     void WaitForTime(std::string_view Action, float Seconds, int Input = 0, int Input2 = 0);

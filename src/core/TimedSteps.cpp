@@ -13,6 +13,8 @@
 #include "items/QuestSystem.h"
 #include "town/TownSystem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace ombrekin {
@@ -86,8 +88,11 @@ constexpr Step Steps[] = {
 
 void GameSystem::WaitForTime(std::string_view Action, float Seconds, int Input, int Input2) {
     const auto* const step = std::ranges::find(Steps, Action, &Step::Action);
-    if (step == std::end(Steps))
+    if (step == std::end(Steps)) {
+        // A misspelt step would leave the board waiting for ever.
+        Scene.Fault(fmt::format("no timed step is named \"{}\"", Action));
         return;
+    }
 
     Activation::Step run = [step, due = Due{*this, Input, Input2}] { step->Run(due); };
     if (step->When == Runs::InSameActivation)
@@ -102,7 +107,8 @@ void GameSystem::GetTime(std::string_view Action) {
               [this, action = std::string(Action)](const engine::HttpReply& reply) {
                   const bool told = reply.Succeeded() && engine::ParseDateTime(reply.Body);
                   CollectTime = told ? reply.Body : "";
-                  WaitForTime(action, 0);
+                  if (!action.empty())
+                      WaitForTime(action, 0);
               });
 }
 
