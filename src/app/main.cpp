@@ -4,11 +4,25 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-int main(int argc, char** argv) try {
+namespace {
+
+// The line a start-up failure leaves on the terminal and in a message box.
+int Fail(const std::exception& error, bool inBox) {
+    const std::string line = std::string("ombrekin: ") + error.what();
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (inBox)
+        platform::ShowFailure(line);
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
 #ifdef __GLIBC__
     // Pictures and sounds come and go in blocks of megabytes. Taking each from the system and giving it straight back
     // keeps them from piling up in the heaps of the threads that made them.
@@ -24,13 +38,17 @@ int main(int argc, char** argv) try {
         options.parse(argc, argv);
     } catch (const CLI::Success& answered) {
         return options.exit(answered);
+    } catch (const CLI::ParseError& wrong) {
+        // Whoever typed the options reads the terminal.
+        return Fail(wrong, false);
     }
 
-    const ombrekin::Config config = configFile.empty() ? ombrekin::Config{} : ombrekin::ReadConfig(configFile);
-    ombrekin::RunGame(config,
-                      dataFolder.empty() ? platform::UserDataFolder("Ombrekin") : std::filesystem::path(dataFolder));
-    return EXIT_SUCCESS;
-} catch (const std::exception& error) {
-    std::fprintf(stderr, "ombrekin: %s\n", error.what());
-    return EXIT_FAILURE;
+    try {
+        const ombrekin::Config config = configFile.empty() ? ombrekin::Config{} : ombrekin::ReadConfig(configFile);
+        ombrekin::RunGame(config, dataFolder.empty() ? platform::UserDataFolder("Ombrekin")
+                                                     : std::filesystem::path(dataFolder));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        return Fail(error, true);
+    }
 }

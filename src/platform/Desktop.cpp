@@ -24,6 +24,14 @@ std::filesystem::path ProgramFolder() {
     return TakeFolder(SDL_GetBasePath(), "the program's folder");
 }
 
+void ShowFailure(const std::string& line) {
+    // With the display open, SDL draws the box itself rather than look for a helper program.
+    const bool display = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ombrekin", line.c_str(), nullptr);
+    if (display)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 engine::DateTime Desktop::Now() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -12,6 +12,9 @@ class Window;
 std::filesystem::path UserDataFolder(const std::string& game);
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();
+/// Tells a player who started the game from a menu, and so sees no terminal, why it stops. Returns once the box is
+/// closed, or at once where there is no display.
+void ShowFailure(const std::string& line);
 
 class Desktop final : public engine::Host {
 public:
