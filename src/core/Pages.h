@@ -62,7 +62,8 @@ inline constexpr Page TutorialPages[] = {
      "then."},
     {"Monsters", "Fighting",
      "Tap a monster to attack it. If it has the same attack range as you, it strikes back.\n\nDamage makes your blows "
-     "harder, and Defense softens theirs. A hero at 0 HP dies, and defeat can cost you gold."},
+     "harder, and Defense softens theirs. A hero at 0 HP dies. If the whole party falls, it wakes in town and keeps "
+     "all its gold."},
     {"Special", "Special Skills",
      "Tap the Special icon to use your hero's active skill.\n\nA skill may have a different range from your weapon, "
      "and it costs MP."},
