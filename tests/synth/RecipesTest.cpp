@@ -16,6 +16,13 @@ float Decibels(float gain) {
     return 20 * std::log10(gain);
 }
 
+/// The level of the first or the last half second, which meet where the tune starts again.
+float HalfSecondLevel(const Samples& samples, bool last) {
+    const auto count = static_cast<std::ptrdiff_t>(SampleCount(0.5F));
+    const auto first = last ? samples.end() - count : samples.begin();
+    return Loudness(Samples(first, first + count), 0.5F);
+}
+
 TEST(Notation, ReadsLengthsChordsRestsAndPhrases) {
     const Line line = ReadNotes("A4:1.5 $down | A5+Bb3", 3, {{"down", "-:.5 G#4 A3"}});
     EXPECT_EQ(line.Beats, 3.5);
@@ -50,6 +57,7 @@ TEST(GameAudio, AtTheDefaultVolumesTheTunesLoopEquallyLoudUnderTheEffects) {
         EXPECT_LT(heard, blow - 8) << name;
         EXPECT_LT(Peak(samples), 1) << name;
         EXPECT_NEAR(samples.front(), samples.back(), 0.05) << name;
+        EXPECT_NEAR(HalfSecondLevel(samples, true), HalfSecondLevel(samples, false), 2) << name;
         EXPECT_NEAR(static_cast<double>(samples.size()) / SampleRate, 60, 10) << name;
     }
 }
