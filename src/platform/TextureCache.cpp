@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <span>
 #include <thread>
@@ -24,6 +25,15 @@ constexpr float BatchPixels = 1 << 20;
 constexpr float LargePicture = 400 * 400;
 /// As a share of the text's size.
 constexpr float OutlineWidth = 0.09F;
+/// A tint whose weakest channel is this much below its strongest draws a figure pale.
+constexpr int ColouredTint = 40;
+/// The lightness (0..1) of the outline and all that is darker, which a pale figure keeps.
+constexpr float InkLightness = 0.16F;
+/// How much a pale figure spreads the lightnesses above the outline's, so that a shade stays apart from its colour
+/// in the one channel that a pure tint leaves.
+constexpr float PaleContrast = 1.3F;
+/// How much of its colour a pale figure keeps about its grey.
+constexpr float KeptColour = 0.3F;
 
 /// How much an object's own scale enlarges it, in coarse steps, so that a pulsing figure keeps one texture.
 float Enlargement(const engine::Transform& placement) {
@@ -58,6 +68,33 @@ Surface Crop(SDL_Surface& picture, engine::Bounds& ink) {
 
 } // namespace
 
+bool DrawsPale(engine::Color32 tint) {
+    const auto [weakest, strongest] = std::minmax({tint.r, tint.g, tint.b});
+    return strongest - weakest >= ColouredTint;
+}
+
+void Pale(SDL_Surface& figure) {
+    auto* const pixels = static_cast<Uint32*>(figure.pixels);
+    for (int y = 0; y < figure.h; ++y) {
+        for (Uint32& pixel : std::span(pixels + y * figure.pitch / 4, figure.w)) {
+            Uint8 r = 0;
+            Uint8 g = 0;
+            Uint8 b = 0;
+            Uint8 a = 0;
+            SDL_GetRGBA(pixel, figure.format, &r, &g, &b, &a);
+            const float lightness = (0.299F * r + 0.587F * g + 0.114F * b) / 255;
+            if (lightness <= InkLightness)
+                continue;
+            const float pale = std::min(InkLightness + (lightness - InkLightness) * PaleContrast, 1.0F);
+            const auto repaint = [&](Uint8 channel) {
+                const float colour = pale + KeptColour * (static_cast<float>(channel) / 255 - lightness);
+                return static_cast<Uint8>(std::lround(std::clamp(colour, 0.0F, 1.0F) * 255));
+            };
+            pixel = SDL_MapRGBA(figure.format, repaint(r), repaint(g), repaint(b), a);
+        }
+    }
+}
+
 Surface Rasterize(const engine::Sprite& sprite, Vec2 box, float scale, bool cover) {
     const engine::Svg svg = engine::ComposeSvg(sprite);
     const auto [smaller, larger] = std::minmax({box.x / svg.Size.x, box.y / svg.Size.y});
@@ -85,6 +122,11 @@ Vec2 TextureCache::BoxOf(const engine::DrawCommand& draw) {
     return draw.Picture->Slice > 0 ? Vec2{} : draw.Size * Enlargement(draw.Placement);
 }
 
+TextureCache::PictureKey TextureCache::KeyOf(const engine::DrawCommand& draw) {
+    const Vec2 box = BoxOf(draw);
+    return {draw.Picture, box.x, box.y, draw.Stretched, draw.Animated && DrawsPale(draw.Color)};
+}
+
 bool TextureCache::InBackground(const engine::DrawCommand& draw, Vec2 box) const {
     // The first frame is drawn whole: it stays up, alone, while the rest of the game is made ready.
     return background_ && frame_ > 1 && !draw.Animated && box.x * box.y * scale_ * scale_ >= LargePicture;
@@ -95,7 +137,10 @@ Surface TextureCache::RasterizeFor(const engine::DrawCommand& draw, Vec2 box, en
         return Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched);
     const float side = std::min(box.x * scale_, LargestFigure);
     const Surface whole = Rasterize(*draw.Picture, {side, side}, scale_, false);
-    return Crop(*whole, ink);
+    Surface part = Crop(*whole, ink);
+    if (DrawsPale(draw.Color))
+        Pale(*part);
+    return part;
 }
 
 float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
@@ -110,7 +155,7 @@ void TextureCache::Prepare(const engine::DrawList& frame) {
         if (draw.Draws != engine::DrawCommand::Kind::Picture || !draw.Picture)
             continue;
         const Vec2 box = BoxOf(draw);
-        Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
+        Entry& entry = pictures_[KeyOf(draw)];
         const bool listed = std::ranges::any_of(missing, [&](const Job& job) { return job.second == &entry; });
         if (!entry.Pixels && !listed && !InBackground(draw, box))
             missing.emplace_back(&draw, &entry);
@@ -157,7 +202,7 @@ void TextureCache::RasterizeAll(std::span<const Job> jobs) {
 
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
     const Vec2 box = BoxOf(draw);
-    Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
+    Entry& entry = pictures_[KeyOf(draw)];
     if (!entry.Pixels && InBackground(draw, box)) {
         if (!entry.Rasterizing.valid())
             entry.Rasterizing = std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_,

@@ -13,6 +13,14 @@ namespace platform {
 /// A sprite's drawing as pixels, as large as fits `box`; a sliced one at `scale` pixels to the unit instead.
 Surface Rasterize(const engine::Sprite& sprite, engine::Vec2 box, float scale, bool cover);
 
+/// Whether a figure under `tint` is drawn from its pale version: a tint with a channel weaker than the others would
+/// otherwise leave little of the colours that tell its materials and its shade apart.
+bool DrawsPale(engine::Color32 tint);
+
+/// Repaints a figure in pale greys that keep its light and shade, for a coloured tint to multiply. Whatever is as dark
+/// as the outline stays as it is, and a little of each colour stays, so that materials of one lightness still differ.
+void Pale(SDL_Surface& figure);
+
 /// The pictures and texts that have been turned into textures, each when it was first drawn.
 class TextureCache {
 public:
@@ -54,11 +62,13 @@ public:
     void ReleaseOlderThan(std::int64_t frames);
 
 private:
-    using PictureKey = std::tuple<const engine::Sprite*, float, float, bool>;
+    /// The sprite, the box, whether it is stretched and whether it is drawn pale.
+    using PictureKey = std::tuple<const engine::Sprite*, float, float, bool, bool>;
     using TextKey = std::tuple<std::string, float, float, float, int, int, bool, bool>;
     using Job = std::pair<const engine::DrawCommand*, Entry*>;
 
     static engine::Vec2 BoxOf(const engine::DrawCommand& draw);
+    static PictureKey KeyOf(const engine::DrawCommand& draw);
     /// About how many pixels the picture will take.
     float PixelsOf(const engine::DrawCommand& draw) const;
     void RasterizeAll(std::span<const Job> jobs);
