@@ -25,7 +25,7 @@ std::filesystem::path ProgramFolder() {
 }
 
 void ShowFailure(const std::string& line) {
-    // With the display open, SDL draws the box itself rather than look for a helper program.
+    // With the display open, SDL draws the box itself rather than call on another program.
     const bool display = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ombrekin", line.c_str(), nullptr);
     if (display)
