@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fmt/format.h>
 
 namespace server {
 namespace {
@@ -10,12 +11,22 @@ constexpr std::chrono::days LeaderboardSeason{30};
 /// Two games on one data folder share the file.
 constexpr int BusyMilliseconds = 2000;
 
+/// What a row takes beyond its texts and its blob, roughly.
+constexpr std::uint64_t RowBytes = 48;
+
 constexpr const char* Schema = R"(
-    CREATE TABLE IF NOT EXISTS parties (name TEXT PRIMARY KEY, rating INTEGER NOT NULL, party BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS parties (name TEXT PRIMARY KEY, rating INTEGER NOT NULL, party BLOB NOT NULL,
+                                        time INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS leaders (place INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, time INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS reports (name TEXT NOT NULL, time INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS saves (id INTEGER NOT NULL, name TEXT NOT NULL, save BLOB NOT NULL,
                                       PRIMARY KEY (id, name));
+)";
+
+/// After the table has its time, which a database of an earlier version lacks.
+constexpr const char* Indexes = R"(
+    CREATE INDEX IF NOT EXISTS parties_by_time ON parties (time);
+    CREATE INDEX IF NOT EXISTS reports_by_time ON reports (time);
 )";
 
 SQLite::Statement Prepare(SQLite::Database& sql, const char* text, const auto&... parameters) {
@@ -41,19 +52,105 @@ std::int64_t UnixTime(engine::DateTime time) {
     return time.time_since_epoch().count();
 }
 
+/// The oldest rows of a table, in order of arrival, with the bytes that each takes.
+class Oldest {
+public:
+    Oldest(SQLite::Database& sql, const char* table, const char* size)
+        : query_(sql, fmt::format("SELECT rowid, time, {} FROM {} ORDER BY time, rowid", size, table)),
+          remove_(sql, fmt::format("DELETE FROM {} WHERE rowid = ?", table)) {
+        Step();
+    }
+
+    bool Empty() const { return empty_; }
+    std::int64_t Time() const { return time_; }
+
+    /// Deletes the oldest, and gives the bytes that it took.
+    std::uint64_t Remove() {
+        const std::uint64_t bytes = bytes_;
+        removed_.push_back(rowid_);
+        Step();
+        return bytes;
+    }
+
+    /// Runs the deletes, which would otherwise disturb the query.
+    void Commit() {
+        query_.reset();
+        for (const std::int64_t rowid : removed_) {
+            remove_.bind(1, rowid);
+            remove_.exec();
+            remove_.reset();
+        }
+    }
+
+private:
+    void Step() {
+        empty_ = !query_.executeStep();
+        if (empty_)
+            return;
+        rowid_ = query_.getColumn(0).getInt64();
+        time_ = query_.getColumn(1).getInt64();
+        bytes_ = static_cast<std::uint64_t>(query_.getColumn(2).getInt64()) + RowBytes;
+    }
+
+    SQLite::Statement query_;
+    SQLite::Statement remove_;
+    std::vector<std::int64_t> removed_;
+    bool empty_ = true;
+    std::int64_t rowid_ = 0;
+    std::int64_t time_ = 0;
+    std::uint64_t bytes_ = 0;
+};
+
 } // namespace
 
-Database::Database(const std::string& file)
-    : sql_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)) {
+Database::Database(const std::string& file, std::uint64_t sizeLimit)
+    : sql_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)),
+      sizeLimit_(sizeLimit) {
     SQLite::Transaction transaction(*sql_);
     sql_->exec(Schema);
+    if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
+        sql_->exec("ALTER TABLE parties ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
+    sql_->exec(Indexes);
     transaction.commit();
 }
 
 Database::~Database() = default;
 
-void Database::StoreParty(const std::string& name, int rating, const std::string& party) {
-    Store(Prepare(*sql_, "REPLACE INTO parties (name, rating, party) VALUES (?, ?, ?)", name, rating), party);
+std::uint64_t Database::SizeInUse() const {
+    const auto pragma = [this](const char* name) {
+        return static_cast<std::uint64_t>(sql_->execAndGet(fmt::format("PRAGMA {}", name)).getInt64());
+    };
+    return (pragma("page_count") - pragma("freelist_count")) * pragma("page_size");
+}
+
+bool Database::MakeRoom(std::uint64_t bytes) {
+    // Giving way a little more than is needed spares the next few calls the search.
+    std::uint64_t spare = sizeLimit_ / 64;
+    for (std::uint64_t inUse = SizeInUse(); inUse + bytes > sizeLimit_; inUse = SizeInUse(), spare *= 2) {
+        Oldest parties(*sql_, "parties", "length(name) + length(party)");
+        Oldest reports(*sql_, "reports", "length(name)");
+        if (parties.Empty() && reports.Empty())
+            return false;
+        // A row freed is not always a page freed, so the bytes are only a guess, and a second round may follow.
+        const std::uint64_t wanted = inUse + bytes - sizeLimit_ + spare;
+        for (std::uint64_t freed = 0; freed < wanted && !(parties.Empty() && reports.Empty());) {
+            const bool party = reports.Empty() || (!parties.Empty() && parties.Time() <= reports.Time());
+            freed += (party ? parties : reports).Remove();
+        }
+        parties.Commit();
+        reports.Commit();
+    }
+    return true;
+}
+
+void Database::StoreParty(const std::string& name, int rating, const std::string& party, engine::DateTime now) {
+    SQLite::Transaction transaction(*sql_);
+    if (!MakeRoom(name.size() + party.size() + RowBytes))
+        throw Full("No room for a party");
+    Store(Prepare(*sql_, "REPLACE INTO parties (name, rating, time, party) VALUES (?, ?, ?, ?)", name, rating,
+                  UnixTime(now)),
+          party);
+    transaction.commit();
 }
 
 std::optional<std::string> Database::FindOpponent(const std::string& name, int rating) const {
@@ -65,13 +162,17 @@ void Database::AddLeader(const std::string& name, engine::DateTime now) {
     SQLite::Transaction transaction(*sql_);
     if (const auto reset = LeaderResetDate(); reset && now >= *reset)
         sql_->exec("DELETE FROM leaders");
-    Prepare(*sql_, "INSERT OR IGNORE INTO leaders (name, time) VALUES (?, ?)", name, UnixTime(now)).exec();
+    Prepare(*sql_, "INSERT OR IGNORE INTO leaders (name, time) SELECT ?, ? WHERE (SELECT count(*) FROM leaders) < ?",
+            name, UnixTime(now), static_cast<std::int64_t>(LeaderRows))
+        .exec();
     transaction.commit();
 }
 
 std::vector<std::string> Database::Leaders() const {
     std::vector<std::string> names;
-    for (SQLite::Statement query(*sql_, "SELECT name FROM leaders ORDER BY place"); query.executeStep();)
+    for (auto query =
+             Prepare(*sql_, "SELECT name FROM leaders ORDER BY place LIMIT ?", static_cast<std::int64_t>(LeaderRows));
+         query.executeStep();)
         names.push_back(query.getColumn(0).getString());
     return names;
 }
@@ -85,11 +186,40 @@ std::optional<std::chrono::sys_days> Database::LeaderResetDate() const {
 }
 
 void Database::AddReport(const std::string& name, engine::DateTime now) {
+    SQLite::Transaction transaction(*sql_);
+    if (!MakeRoom(name.size() + RowBytes))
+        throw Full("No room for a report");
     Prepare(*sql_, "INSERT INTO reports (name, time) VALUES (?, ?)", name, UnixTime(now)).exec();
+    transaction.commit();
+}
+
+std::uint64_t Database::SavesSize() const {
+    auto query =
+        Prepare(*sql_, "SELECT total(length(name) + length(save) + ?) FROM saves", static_cast<std::int64_t>(RowBytes));
+    query.executeStep();
+    return static_cast<std::uint64_t>(query.getColumn(0).getDouble());
 }
 
 void Database::StoreSave(std::int64_t id, const std::string& name, const std::string& save) {
+    SQLite::Transaction transaction(*sql_);
+    const std::uint64_t bytes = name.size() + save.size() + RowBytes;
+    auto old = Prepare(*sql_, "SELECT length(name) + length(save) + ? FROM saves WHERE id = ? AND name = ?",
+                       static_cast<std::int64_t>(RowBytes), id, name);
+    const std::uint64_t oldBytes = old.executeStep() ? static_cast<std::uint64_t>(old.getColumn(0).getInt64()) : 0;
+    if (oldBytes == 0 && SavesSize() + bytes > sizeLimit_)
+        throw Full("No room for another save");
+    // A save that replaces its own is stored even where the others can't make room for it.
+    static_cast<void>(MakeRoom(bytes > oldBytes ? bytes - oldBytes : 0));
     Store(Prepare(*sql_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
+    transaction.commit();
+}
+
+bool Database::HasRoomForSave() const {
+    SQLite::Statement query(*sql_, "SELECT count(*) FROM saves");
+    query.executeStep();
+    const auto count = static_cast<std::uint64_t>(query.getColumn(0).getInt64());
+    const std::uint64_t saves = SavesSize();
+    return count == 0 || saves + saves / count <= sizeLimit_;
 }
 
 std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name) const {
