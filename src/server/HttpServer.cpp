@@ -69,6 +69,8 @@ struct Connection {
     std::size_t Sent = 0;
     /// Its share of MaxHeldBytes.
     std::size_t Held = 0;
+    /// With the door's epoll, which it stays with until it is closed.
+    bool Registered = false;
 };
 
 using Owned = std::unique_ptr<Connection>;
@@ -372,7 +374,7 @@ struct HttpServer::Listener {
                 else if (socket == Wake)
                     TakeReturned();
                 else if (const auto found = Watched.find(socket); found != Watched.end())
-                    Progress(found, events[index].events);
+                    Continue(found, Progress(found, events[index].events));
             }
             const Clock::time_point now = Clock::now();
             if (Stopping && !stopped) {
@@ -411,9 +413,10 @@ struct HttpServer::Listener {
                 continue;
             }
             ++Open;
-            auto connection = std::make_unique<Connection>(socket, Clock::now(), Allowed.RequestTime);
-            Watch(socket, EPOLLIN);
-            Watched.emplace(socket, std::move(connection));
+            const auto [at, _] =
+                Watched.emplace(socket, std::make_unique<Connection>(socket, Clock::now(), Allowed.RequestTime));
+            // A request has often come by now, and is then answered without waiting for it.
+            Continue(at, Progress(at, 0));
         }
     }
 
@@ -432,141 +435,136 @@ struct HttpServer::Listener {
 
     using Place = std::unordered_map<int, Owned>::iterator;
 
-    void Drop(Place at) {
+    /// What has become of a connection that the door was serving.
+    enum class Next : std::uint8_t { Wait, Gone };
+
+    Next Drop(Place at) {
         Close(*at->second);
         Watched.erase(at);
+        return Next::Gone;
     }
 
-    void Progress(Place at, std::uint32_t events) {
+    /// Each connection is watched for one event at a time, so that one that is with a worker needs no change.
+    void Continue(Place at, Next next) {
+        if (next == Next::Gone)
+            return;
+        Connection& connection = *at->second;
+        const std::uint32_t events = connection.Doing == Connection::Phase::Writing ? EPOLLOUT : EPOLLIN;
+        Watch(connection.Socket, events | EPOLLONESHOT, connection.Registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
+        connection.Registered = true;
+    }
+
+    Next Progress(Place at, std::uint32_t events) {
         Connection& connection = *at->second;
         if (connection.Doing == Connection::Phase::Writing) {
             if ((events & (EPOLLERR | EPOLLHUP)) != 0 || !SendSome(connection) ||
                 connection.Sent == connection.Out.size())
-                Drop(at);
-            return;
+                return Drop(at);
+            return Next::Wait;
         }
-        if (connection.Doing == Connection::Phase::Discarding) {
-            Discard(at);
-            return;
-        }
+        if (connection.Doing == Connection::Phase::Discarding)
+            return Discard(at);
         const std::size_t had = connection.In.size();
         const std::size_t room = connection.HeaderEnd != 0 ? connection.RequestEnd - had : ReadChunk;
         connection.In.resize(had + room);
         const ssize_t got = recv(connection.Socket, connection.In.data() + had, room, 0);
         connection.In.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-            return;
-        if (got <= 0) {
-            Drop(at);
-            return;
-        }
+            return Next::Wait;
+        if (got <= 0)
+            return Drop(at);
         if (connection.HeaderEnd == 0) {
             const std::size_t end = connection.In.find("\r\n\r\n", had < 3 ? 0 : had - 3);
-            if (end == std::string::npos) {
-                if (connection.In.size() > MaxHeaderBytes)
-                    Refuse(at, Refused::HeaderTooLarge, UnknownLength);
-                return;
-            }
-            if (end + 4 > MaxHeaderBytes) {
-                Refuse(at, Refused::HeaderTooLarge, UnknownLength);
-                return;
-            }
+            if (end == std::string::npos && connection.In.size() <= MaxHeaderBytes)
+                return Next::Wait;
+            if (end == std::string::npos || end + 4 > MaxHeaderBytes)
+                return Refuse(at, Refused::HeaderTooLarge, UnknownLength);
             connection.HeaderEnd = end + 4;
-            if (!Frame(at))
-                return;
+            if (const int refusal = Frame(connection); refusal != 0)
+                return Refuse(at, refusal, connection.ToDiscard);
         }
-        if (connection.In.size() >= connection.RequestEnd)
-            Dispatch(at);
+        if (connection.In.size() < connection.RequestEnd)
+            return Next::Wait;
+        Dispatch(at);
+        return Next::Gone;
     }
 
-    /// Sets the request's end once its header has come. False when it was refused.
-    bool Frame(Place at) {
-        Connection& connection = *at->second;
+    /// Sets the request's end once its header has come. The status of a refusal, with what is left to discard; or 0.
+    int Frame(Connection& connection) {
         Framing framing = FrameOf(std::string_view(connection.In).substr(0, connection.HeaderEnd));
         const std::uint64_t arrived = connection.In.size() - connection.HeaderEnd;
+        connection.ToDiscard = framing.Length > arrived ? framing.Length - arrived : 0;
         if (framing.Refusal != 0) {
-            Refuse(at, framing.Refusal, UnknownLength);
-            return false;
+            connection.ToDiscard = UnknownLength;
+            return framing.Refusal;
         }
-        const std::uint64_t unread = framing.Length > arrived ? framing.Length - arrived : 0;
-        if (framing.Length > MaxBodyBytes) {
-            Refuse(at, Status::TooLarge, unread);
-            return false;
-        }
+        if (framing.Length > MaxBodyBytes)
+            return Status::TooLarge;
         const std::size_t whole = connection.HeaderEnd + framing.Length;
-        if (Held + whole > MaxHeldBytes) {
-            Refuse(at, Refused::Busy, unread);
-            return false;
-        }
+        if (Held + whole > MaxHeldBytes)
+            return Refused::Busy;
         connection.Held = whole;
         Held += whole;
         if (framing.ExpectTo != 0) {
             // The library would ask for the body a second time, after it has come.
             connection.In.erase(framing.ExpectFrom, framing.ExpectTo - framing.ExpectFrom);
             connection.HeaderEnd -= framing.ExpectTo - framing.ExpectFrom;
-            if (unread > 0) {
+            if (connection.ToDiscard > 0) {
                 connection.Out = "HTTP/1.1 100 Continue\r\n\r\n";
                 SendSome(connection);
                 connection.Out.clear();
                 connection.Sent = 0;
             }
         }
+        connection.ToDiscard = 0;
         connection.RequestEnd = connection.HeaderEnd + framing.Length;
         connection.In.resize(std::min(connection.In.size(), connection.RequestEnd));
         connection.In.reserve(connection.RequestEnd);
-        return true;
+        return 0;
     }
 
     /// Answers at once, then reads what is left of the body, so that a client that sends it before it reads gets to
     /// read the answer, and one that waits for a go-ahead hears why it won't get one.
-    void Refuse(Place at, int code, std::uint64_t unread) {
+    Next Refuse(Place at, int code, std::uint64_t unread) {
         Connection& connection = *at->second;
         std::string().swap(connection.In);
         connection.Out = RefusalText(code);
         connection.ToDiscard = unread;
-        if (unread == 0) {
-            StartWriting(at);
-            return;
-        }
+        if (unread == 0)
+            return StartWriting(at);
         connection.Doing = Connection::Phase::Discarding;
-        if (!SendSome(connection)) {
-            Drop(at);
-            return;
-        }
+        if (!SendSome(connection))
+            return Drop(at);
         // A client that reads until the end then needn't wait for the rest of its own request to be read.
         if (connection.Sent == connection.Out.size())
             shutdown(connection.Socket, SHUT_WR);
+        return Next::Wait;
     }
 
-    void Discard(Place at) {
+    Next Discard(Place at) {
         Connection& connection = *at->second;
         char scrap[ReadChunk];
         const ssize_t got = recv(connection.Socket, scrap,
                                  static_cast<std::size_t>(std::min<std::uint64_t>(ReadChunk, connection.ToDiscard)), 0);
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-            return;
-        if (got <= 0) {
-            Drop(at);
-            return;
-        }
+            return Next::Wait;
+        if (got <= 0)
+            return Drop(at);
         connection.ToDiscard -= static_cast<std::uint64_t>(got);
-        if (connection.ToDiscard == 0)
-            StartWriting(at);
+        return connection.ToDiscard == 0 ? StartWriting(at) : Next::Wait;
     }
 
-    void StartWriting(Place at) {
+    Next StartWriting(Place at) {
         Connection& connection = *at->second;
         connection.Doing = Connection::Phase::Writing;
         connection.Deadline = Clock::now() + Allowed.RequestTime;
-        if (!SendSome(connection) || connection.Sent == connection.Out.size()) {
-            Drop(at);
-            return;
-        }
-        Watch(connection.Socket, EPOLLOUT, EPOLL_CTL_MOD);
+        if (!SendSome(connection) || connection.Sent == connection.Out.size())
+            return Drop(at);
+        return Next::Wait;
     }
 
+    /// The connection stays registered, but is watched for nothing until it comes back.
     void Dispatch(Place at) {
-        epoll_ctl(Events, EPOLL_CTL_DEL, at->first, nullptr);
         Owned connection = std::move(at->second);
         Watched.erase(at);
         ++Busy;
@@ -588,9 +586,8 @@ struct HttpServer::Listener {
         for (Owned& connection : returned) {
             if (Stopping)
                 connection->Deadline = std::min(connection->Deadline, Clock::now() + StopGrace);
-            Watch(connection->Socket, EPOLLOUT);
             const int socket = connection->Socket;
-            Watched.emplace(socket, std::move(connection));
+            Continue(Watched.emplace(socket, std::move(connection)).first, Next::Wait);
         }
     }
 
