@@ -154,20 +154,28 @@ int main(int argc, char** argv) try {
     const std::string party = ReadFile(arenaFile);
     const std::string save = ReadFile(accountFile);
     const auto name = [](int client) { return fmt::format("Load{}", client); };
-    const auto pair = [&](int client) { return fmt::format("id={}&name={}", 100'000'000'000'000 + client, name(client)); };
+    const auto pair = [&](int client) {
+        return fmt::format("id={}&name={}", 100'000'000'000'000 + client, name(client));
+    };
 
     const Scenario scenarios[] = {
         {"GET /Time.php", [](int) { return Get("/Time.php"); }},
         {"PUT /SendPlayerData.php (party upload)",
-         [&](int client) { return Put(fmt::format("/SendPlayerData.php?rating={}&name={}", 1000 + client, name(client)), party); }},
+         [&](int client) {
+             return Put(fmt::format("/SendPlayerData.php?rating={}&name={}", 1000 + client, name(client)), party);
+         }},
         {"GET /GetPlayerData.php (party download)",
-         [&](int client) { return Get(fmt::format("/GetPlayerData.php?rating={}&name={}", 1000 + client, name(client))); }},
+         [&](int client) {
+             return Get(fmt::format("/GetPlayerData.php?rating={}&name={}", 1000 + client, name(client)));
+         }},
         {"GET /SendLeader.php", [&](int client) { return Get("/SendLeader.php?name=" + name(client)); }},
         {"GET /GetLeader.php", [](int) { return Get("/GetLeader.php"); }},
         {"GET /GetLeaderTime.php", [](int) { return Get("/GetLeaderTime.php"); }},
         {"GET /GetNewCloudID.php", [](int) { return Get("/GetNewCloudID.php"); }},
-        {"PUT /CloudUpload.php (save upload)", [&](int client) { return Put("/CloudUpload.php?" + pair(client), save); }},
-        {"GET /CloudDownload.php (save download)", [&](int client) { return Get("/CloudDownload.php?" + pair(client)); }},
+        {"PUT /CloudUpload.php (save upload)",
+         [&](int client) { return Put("/CloudUpload.php?" + pair(client), save); }},
+        {"GET /CloudDownload.php (save download)",
+         [&](int client) { return Get("/CloudDownload.php?" + pair(client)); }},
         {"GET /VerifyCloudID.php", [&](int client) { return Get("/VerifyCloudID.php?" + pair(client)); }},
     };
 

@@ -4,6 +4,9 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 
+#include <unordered_map>
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -29,23 +32,36 @@ constexpr const char* Indexes = R"(
     CREATE INDEX IF NOT EXISTS reports_by_time ON reports (time);
 )";
 
-SQLite::Statement Prepare(SQLite::Database& sql, const char* text, const auto&... parameters) {
-    SQLite::Statement statement(sql, text);
-    SQLite::bind(statement, parameters...);
-    return statement;
-}
+/// A statement of the cache, reset once it is let go so that it holds no lock on the file.
+class Lease {
+public:
+    explicit Lease(SQLite::Statement& statement) : statement_(&statement) {}
+    Lease(Lease&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
+    Lease& operator=(Lease&&) = delete;
+    ~Lease() {
+        if (statement_ != nullptr) {
+            statement_->tryReset();
+            statement_->clearBindings();
+        }
+    }
+
+    SQLite::Statement* operator->() const { return statement_; }
+
+private:
+    SQLite::Statement* statement_;
+};
 
 /// Runs a statement whose last parameter is a blob.
-void Store(SQLite::Statement statement, const std::string& bytes) {
-    statement.bindNoCopy(statement.getBindParameterCount(), static_cast<const void*>(bytes.data()),
-                         static_cast<int>(bytes.size()));
-    statement.exec();
+void Store(const Lease& statement, const std::string& bytes) {
+    statement->bindNoCopy(statement->getBindParameterCount(), static_cast<const void*>(bytes.data()),
+                          static_cast<int>(bytes.size()));
+    statement->exec();
 }
 
-std::optional<std::string> FirstBlob(SQLite::Statement query) {
-    if (!query.executeStep())
+std::optional<std::string> FirstBlob(const Lease& query) {
+    if (!query->executeStep())
         return std::nullopt;
-    return query.getColumn(0).getString();
+    return query->getColumn(0).getString();
 }
 
 std::int64_t UnixTime(engine::DateTime time) {
@@ -103,9 +119,26 @@ private:
 
 } // namespace
 
+/// Each statement is prepared once. A statement is known by the address of its text.
+struct Database::Statements {
+    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> Prepared;
+};
+
+namespace {
+
+Lease Prepare(SQLite::Database& sql, Database::Statements& cache, const char* text, const auto&... parameters) {
+    std::unique_ptr<SQLite::Statement>& statement = cache.Prepared[text];
+    if (!statement)
+        statement = std::make_unique<SQLite::Statement>(sql, text);
+    SQLite::bind(*statement, parameters...);
+    return Lease(*statement);
+}
+
+} // namespace
+
 Database::Database(const std::string& file, std::uint64_t sizeLimit)
     : sql_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)),
-      sizeLimit_(sizeLimit) {
+      statements_(std::make_unique<Statements>()), sizeLimit_(sizeLimit) {
     SQLite::Transaction transaction(*sql_);
     sql_->exec(Schema);
     if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
@@ -117,10 +150,12 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit)
 Database::~Database() = default;
 
 std::uint64_t Database::SizeInUse() const {
-    const auto pragma = [this](const char* name) {
-        return static_cast<std::uint64_t>(sql_->execAndGet(fmt::format("PRAGMA {}", name)).getInt64());
+    const auto pragma = [this](const char* text) {
+        const Lease query = Prepare(*sql_, *statements_, text);
+        query->executeStep();
+        return static_cast<std::uint64_t>(query->getColumn(0).getInt64());
     };
-    return (pragma("page_count") - pragma("freelist_count")) * pragma("page_size");
+    return (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count")) * pragma("PRAGMA page_size");
 }
 
 bool Database::MakeRoom(std::uint64_t bytes) {
@@ -147,41 +182,43 @@ void Database::StoreParty(const std::string& name, int rating, const std::string
     SQLite::Transaction transaction(*sql_);
     if (!MakeRoom(name.size() + party.size() + RowBytes))
         throw Full("No room for a party");
-    Store(Prepare(*sql_, "REPLACE INTO parties (name, rating, time, party) VALUES (?, ?, ?, ?)", name, rating,
-                  UnixTime(now)),
+    Store(Prepare(*sql_, *statements_, "REPLACE INTO parties (name, rating, time, party) VALUES (?, ?, ?, ?)", name,
+                  rating, UnixTime(now)),
           party);
     transaction.commit();
 }
 
 std::optional<std::string> Database::FindOpponent(const std::string& name, int rating) const {
-    return FirstBlob(Prepare(*sql_, "SELECT party FROM parties ORDER BY name = ?, abs(rating - ?), rowid DESC LIMIT 1",
-                             name, rating));
+    return FirstBlob(Prepare(*sql_, *statements_,
+                             "SELECT party FROM parties ORDER BY name = ?, abs(rating - ?), rowid DESC LIMIT 1", name,
+                             rating));
 }
 
 void Database::AddLeader(const std::string& name, engine::DateTime now) {
     SQLite::Transaction transaction(*sql_);
     if (const auto reset = LeaderResetDate(); reset && now >= *reset)
         sql_->exec("DELETE FROM leaders");
-    Prepare(*sql_, "INSERT OR IGNORE INTO leaders (name, time) SELECT ?, ? WHERE (SELECT count(*) FROM leaders) < ?",
-            name, UnixTime(now), static_cast<std::int64_t>(LeaderRows))
-        .exec();
+    Prepare(*sql_, *statements_,
+            "INSERT OR IGNORE INTO leaders (name, time) SELECT ?, ? WHERE (SELECT count(*) FROM leaders) < ?", name,
+            UnixTime(now), static_cast<std::int64_t>(LeaderRows))
+        ->exec();
     transaction.commit();
 }
 
 std::vector<std::string> Database::Leaders() const {
     std::vector<std::string> names;
-    for (auto query =
-             Prepare(*sql_, "SELECT name FROM leaders ORDER BY place LIMIT ?", static_cast<std::int64_t>(LeaderRows));
-         query.executeStep();)
-        names.push_back(query.getColumn(0).getString());
+    const Lease query = Prepare(*sql_, *statements_, "SELECT name FROM leaders ORDER BY place LIMIT ?",
+                                static_cast<std::int64_t>(LeaderRows));
+    while (query->executeStep())
+        names.push_back(query->getColumn(0).getString());
     return names;
 }
 
 std::optional<std::chrono::sys_days> Database::LeaderResetDate() const {
-    SQLite::Statement query(*sql_, "SELECT time FROM leaders ORDER BY place LIMIT 1");
-    if (!query.executeStep())
+    const Lease query = Prepare(*sql_, *statements_, "SELECT time FROM leaders ORDER BY place LIMIT 1");
+    if (!query->executeStep())
         return std::nullopt;
-    const engine::DateTime firstEntry{std::chrono::seconds(query.getColumn(0).getInt64())};
+    const engine::DateTime firstEntry{std::chrono::seconds(query->getColumn(0).getInt64())};
     return std::chrono::floor<std::chrono::days>(firstEntry) + LeaderboardSeason;
 }
 
@@ -189,45 +226,49 @@ void Database::AddReport(const std::string& name, engine::DateTime now) {
     SQLite::Transaction transaction(*sql_);
     if (!MakeRoom(name.size() + RowBytes))
         throw Full("No room for a report");
-    Prepare(*sql_, "INSERT INTO reports (name, time) VALUES (?, ?)", name, UnixTime(now)).exec();
+    Prepare(*sql_, *statements_, "INSERT INTO reports (name, time) VALUES (?, ?)", name, UnixTime(now))->exec();
     transaction.commit();
 }
 
-std::uint64_t Database::SavesSize() const {
-    auto query =
-        Prepare(*sql_, "SELECT total(length(name) + length(save) + ?) FROM saves", static_cast<std::int64_t>(RowBytes));
-    query.executeStep();
-    return static_cast<std::uint64_t>(query.getColumn(0).getDouble());
+Database::SavesTaken Database::Saves() const {
+    const Lease query =
+        Prepare(*sql_, *statements_, "SELECT count(*), total(length(name) + length(save) + ?) FROM saves",
+                static_cast<std::int64_t>(RowBytes));
+    query->executeStep();
+    return {static_cast<std::uint64_t>(query->getColumn(0).getInt64()),
+            static_cast<std::uint64_t>(query->getColumn(1).getDouble())};
+}
+
+std::uint64_t Database::SaveSize(std::int64_t id, const std::string& name) const {
+    const Lease query =
+        Prepare(*sql_, *statements_, "SELECT length(name) + length(save) + ? FROM saves WHERE id = ? AND name = ?",
+                static_cast<std::int64_t>(RowBytes), id, name);
+    return query->executeStep() ? static_cast<std::uint64_t>(query->getColumn(0).getInt64()) : 0;
 }
 
 void Database::StoreSave(std::int64_t id, const std::string& name, const std::string& save) {
     SQLite::Transaction transaction(*sql_);
     const std::uint64_t bytes = name.size() + save.size() + RowBytes;
-    auto old = Prepare(*sql_, "SELECT length(name) + length(save) + ? FROM saves WHERE id = ? AND name = ?",
-                       static_cast<std::int64_t>(RowBytes), id, name);
-    const std::uint64_t oldBytes = old.executeStep() ? static_cast<std::uint64_t>(old.getColumn(0).getInt64()) : 0;
-    if (oldBytes == 0 && SavesSize() + bytes > sizeLimit_)
+    const std::uint64_t oldBytes = SaveSize(id, name);
+    if (oldBytes == 0 && Saves().Bytes + bytes > sizeLimit_)
         throw Full("No room for another save");
     // A save that replaces its own is stored even where the others can't make room for it.
     static_cast<void>(MakeRoom(bytes > oldBytes ? bytes - oldBytes : 0));
-    Store(Prepare(*sql_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
+    Store(Prepare(*sql_, *statements_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
     transaction.commit();
 }
 
 bool Database::HasRoomForSave() const {
-    SQLite::Statement query(*sql_, "SELECT count(*) FROM saves");
-    query.executeStep();
-    const auto count = static_cast<std::uint64_t>(query.getColumn(0).getInt64());
-    const std::uint64_t saves = SavesSize();
-    return count == 0 || saves + saves / count <= sizeLimit_;
+    const auto [count, bytes] = Saves();
+    return count == 0 || bytes + bytes / count <= sizeLimit_;
 }
 
 std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name) const {
-    return FirstBlob(Prepare(*sql_, "SELECT save FROM saves WHERE id = ? AND name = ?", id, name));
+    return FirstBlob(Prepare(*sql_, *statements_, "SELECT save FROM saves WHERE id = ? AND name = ?", id, name));
 }
 
 bool Database::HasSaves(std::int64_t id) const {
-    return Prepare(*sql_, "SELECT 1 FROM saves WHERE id = ?", id).executeStep();
+    return Prepare(*sql_, *statements_, "SELECT 1 FROM saves WHERE id = ?", id)->executeStep();
 }
 
 } // namespace server

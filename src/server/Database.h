@@ -59,12 +59,23 @@ public:
     /// The bytes of the pages in use.
     std::uint64_t SizeInUse() const;
 
+    struct Statements;
+
 private:
+    struct SavesTaken {
+        std::uint64_t Count;
+        std::uint64_t Bytes;
+    };
+
     /// Lets the oldest parties and reports go until `bytes` more fit, as far as they can. False when they can't.
     bool MakeRoom(std::uint64_t bytes);
-    std::uint64_t SavesSize() const;
+    SavesTaken Saves() const;
+    /// 0 for none.
+    std::uint64_t SaveSize(std::int64_t id, const std::string& name) const;
 
     std::unique_ptr<SQLite::Database> sql_;
+    /// After the database, since they must go before it.
+    std::unique_ptr<Statements> statements_;
     std::uint64_t sizeLimit_;
 };
 

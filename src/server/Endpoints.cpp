@@ -97,7 +97,8 @@ std::string VerifyCloudId(const Call& call) {
 std::string GiveNewCloudId(const Call& call) {
     if (!call.Data.HasRoomForSave())
         throw Full("No room for another save");
-    std::random_device entropy;
+    // Opening the source of entropy takes longer than drawing from it.
+    thread_local std::random_device entropy;
     std::uniform_int_distribution<std::int64_t> draw(LowestCloudId, HighestCloudId);
     std::int64_t id = draw(entropy);
     while (call.Data.HasSaves(id))
