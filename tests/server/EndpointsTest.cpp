@@ -210,6 +210,22 @@ TEST_F(FullServer, ACloudSaveNeverGivesWayButANewOneIsRefused) {
     EXPECT_EQ(Report("Someone"), Status::Full);
 }
 
+TEST(Database, TakesOverTheFileOfAnEarlierVersion) {
+    const ombrekin::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/server.db";
+    SQLite::Database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE parties (name TEXT PRIMARY KEY, rating INTEGER NOT NULL, party BLOB NOT NULL);"
+              "INSERT INTO parties VALUES ('Old', 5, x'00')");
+    Database database(file, DefaultDatabaseBytes);
+    database.StoreParty("New", 5, "party", *engine::ParseDateTime("2026-12-24 08:15:00"));
+    EXPECT_EQ(database.FindOpponent("New", 5), "\0"s);
+    EXPECT_EQ(SQLite::Database(file)
+                  .execAndGet("SELECT group_concat(name) FROM (SELECT name FROM parties ORDER BY time, rowid)")
+                  .getString(),
+              "Old,New")
+        << "the party of the earlier version is the first to give way";
+}
+
 TEST_F(Server, AnUploadThatCannotBeStoredIsNoSuccess) {
     SQLite::Database(file, SQLite::OPEN_READWRITE).exec("DROP TABLE saves");
     EXPECT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php?id=1&name=Ash", Save("x")}).Code, Status::Failed);
