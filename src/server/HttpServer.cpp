@@ -370,7 +370,7 @@ struct HttpServer::Listener {
             for (int index = 0; index < count; ++index) {
                 const int socket = events[index].data.fd;
                 if (socket == Listening)
-                    AcceptAll();
+                    AcceptSome();
                 else if (socket == Wake)
                     TakeReturned();
                 else if (const auto found = Watched.find(socket); found != Watched.end())
@@ -390,8 +390,9 @@ struct HttpServer::Listener {
         }
     }
 
-    void AcceptAll() {
-        for (;;) {
+    /// A few at a time, so that a flood of connections leaves time for the others.
+    void AcceptSome() {
+        for (int accepted = 0; accepted < MostEvents; ++accepted) {
             const int socket = accept4(Listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) {
                 const int problem = errno;
