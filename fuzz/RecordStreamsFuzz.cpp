@@ -1,6 +1,7 @@
 #include "core/RecordStreams.h"
 #include "core/records/ArenaData.h"
 #include "core/records/GameData100.h"
+#include "nrbf/Graph.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -76,5 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view stream(reinterpret_cast<const char*>(data), size);
     Try(stream, ReadArena, WriteArena);
     Try(stream, ReadAccount, WriteAccount);
+    // As the server reads an upload, knowing none of the classes.
+    try {
+        volatile std::size_t length = nrbf::RootClassName(stream).size();
+        static_cast<void>(length);
+    } catch (const nrbf::FormatError&) {
+    }
     return 0;
 }

@@ -62,10 +62,16 @@ bool Play(platform::Window& window, platform::Mixer& audio, engine::Scene& scene
     }
 }
 
+/// The stand-in server inside the game keeps the player's own parties and cloud saves, in the data folder. Saves of
+/// 800 kB leave room for some forty accounts.
+constexpr std::uint64_t StandInDatabaseBytes = std::uint64_t{32} << 20;
+
 /// Null when it can't be started; the game then plays as it does when a server is down.
 std::unique_ptr<server::HttpServer> StartStandInServer(const std::filesystem::path& dataFolder, engine::Host& host) {
     try {
-        return std::make_unique<server::HttpServer>((dataFolder / "server.db").string());
+        return std::make_unique<server::HttpServer>((dataFolder / "server.db").string(), server::Loopback,
+                                                    server::HttpServer::AnyPort,
+                                                    server::Limits{.DatabaseBytes = StandInDatabaseBytes});
     } catch (const std::exception& error) {
         host.Log(std::string("cannot start the stand-in server: ") + error.what());
         return nullptr;

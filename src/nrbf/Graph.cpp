@@ -58,8 +58,9 @@ private:
 
 class Parser {
 public:
-    Parser(std::string_view stream, std::span<const Class* const> classes)
-        : in_(stream), classes_(classes), index_(stream.size()), graph_{stream} {
+    /// With `anyClass`, the classes are not looked up, and their members are only skipped.
+    Parser(std::string_view stream, std::span<const Class* const> classes, bool anyClass)
+        : in_(stream), classes_(classes), anyClass_(anyClass), index_(stream.size()), graph_{stream} {
         // Generous for a typical stream, so that neither has to be moved as it grows.
         graph_.Values.reserve(stream.size() / 4);
         graph_.Objects.reserve(stream.size() / 16);
@@ -176,10 +177,13 @@ private:
 
     // Classes
 
-    const Class& FindClass(std::string_view name) const {
+    /// Null when any class is taken.
+    const Class* FindClass(std::string_view name) const {
+        if (anyClass_)
+            return nullptr;
         const auto found = std::ranges::find(classes_, name, &Class::Name);
         Require(found != classes_.end(), "Unknown class");
-        return **found;
+        return *found;
     }
 
     void ReadLibraryId() { Require(libraries_.contains(in_.Take<ObjectId>()), "A library was never declared"); }
@@ -203,7 +207,8 @@ private:
     /// Gives each member the type that the program has for it, which is all there is to go by in a layout without
     /// types. A member that the program lacks can then only be skipped if it describes itself.
     void ReadMemberNames(Layout& layout) {
-        const std::vector<Member>& members = layout.Known->Members;
+        static const std::vector<Member> none;
+        const std::vector<Member>& members = layout.Known ? layout.Known->Members : none;
         layout.Places.assign(members.size(), Layout::Absent);
         for (std::size_t place = 0, count = in_.TakeCount(); place < count; ++place) {
             const auto member = std::ranges::find(members, in_.TakeText(), &Member::Name);
@@ -227,9 +232,14 @@ private:
 
     std::size_t ReadLayout(RecordType type) {
         Layout& layout = graph_.Layouts.emplace_back();
-        layout.Known = &FindClass(in_.TakeText());
+        layout.ClassName = in_.TakeText();
+        layout.Known = FindClass(layout.ClassName);
         ReadMemberNames(layout);
-        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes)
+        const bool typed =
+            type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
+        // Without their types, members can only be told apart by a program that has the class.
+        Require(typed || layout.Known, "A class without member types is unknown");
+        if (typed)
             ReadMemberTypes(layout);
         if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers)
             ReadLibraryId();
@@ -307,6 +317,7 @@ private:
 
     Cursor in_;
     std::span<const Class* const> classes_;
+    bool anyClass_;
     std::set<ObjectId> libraries_;
     ObjectIndex index_;
     Graph graph_;
@@ -316,7 +327,14 @@ private:
 
 Graph Graph::Parse(std::string_view stream, std::span<const Class* const> classes) {
     Require(stream.size() <= LargestStream, "The stream is too large");
-    return Parser(stream, classes).Run();
+    return Parser(stream, classes, false).Run();
+}
+
+std::string_view RootClassName(std::string_view stream) {
+    Require(stream.size() <= LargestStream, "The stream is too large");
+    const Graph graph = Parser(stream, {}, true).Run();
+    const Object& root = graph.Objects[graph.Root.Bits];
+    return root.What == Object::Is::Instance ? graph.Layouts[root.Shape].ClassName : std::string_view{};
 }
 
 } // namespace nrbf

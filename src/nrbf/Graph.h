@@ -23,6 +23,8 @@ struct Value {
 struct Layout {
     static constexpr int Absent = -1;
 
+    std::string_view ClassName;
+    /// Null when the stream was parsed without its classes.
     const Class* Known = nullptr;
     /// For each stored member: its type when it is a bare primitive, else None.
     std::vector<PrimitiveType> Primitives;
@@ -58,5 +60,11 @@ struct Graph {
     std::deque<Layout> Layouts;
     std::vector<Type> ElementTypes;
 };
+
+/// The class of a stream's root record, for a program that knows none of the stream's classes, like the game server.
+/// The stream is parsed whole as Graph::Parse does, but a member is matched to nothing, so a class must be stored with
+/// its members' types: the game's writer always stores them. Empty when the root is a text or an array. Throws a
+/// FormatError when the stream is malformed or cut short, or when a class comes without the types of its members.
+std::string_view RootClassName(std::string_view stream);
 
 } // namespace nrbf

@@ -2,6 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fmt/format.h>
+
+#include <unordered_map>
+#include <utility>
 
 namespace server {
 namespace {
@@ -10,94 +14,261 @@ constexpr std::chrono::days LeaderboardSeason{30};
 /// Two games on one data folder share the file.
 constexpr int BusyMilliseconds = 2000;
 
+/// What a row takes beyond its texts and its blob, roughly.
+constexpr std::uint64_t RowBytes = 48;
+
 constexpr const char* Schema = R"(
-    CREATE TABLE IF NOT EXISTS parties (name TEXT PRIMARY KEY, rating INTEGER NOT NULL, party BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS parties (name TEXT PRIMARY KEY, rating INTEGER NOT NULL, party BLOB NOT NULL,
+                                        time INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS leaders (place INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, time INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS reports (name TEXT NOT NULL, time INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS saves (id INTEGER NOT NULL, name TEXT NOT NULL, save BLOB NOT NULL,
                                       PRIMARY KEY (id, name));
 )";
 
-SQLite::Statement Prepare(SQLite::Database& sql, const char* text, const auto&... parameters) {
-    SQLite::Statement statement(sql, text);
-    SQLite::bind(statement, parameters...);
-    return statement;
-}
+/// After the table has its time, which a database of an earlier version lacks.
+constexpr const char* Indexes = R"(
+    CREATE INDEX IF NOT EXISTS parties_by_time ON parties (time);
+    CREATE INDEX IF NOT EXISTS reports_by_time ON reports (time);
+)";
+
+/// A statement of the cache, reset once it is let go so that it holds no lock on the file.
+class Lease {
+public:
+    explicit Lease(SQLite::Statement& statement) : statement_(&statement) {}
+    Lease(Lease&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
+    Lease& operator=(Lease&&) = delete;
+    ~Lease() {
+        if (statement_ != nullptr) {
+            statement_->tryReset();
+            statement_->clearBindings();
+        }
+    }
+
+    SQLite::Statement* operator->() const { return statement_; }
+
+private:
+    SQLite::Statement* statement_;
+};
 
 /// Runs a statement whose last parameter is a blob.
-void Store(SQLite::Statement statement, const std::string& bytes) {
-    statement.bindNoCopy(statement.getBindParameterCount(), static_cast<const void*>(bytes.data()),
-                         static_cast<int>(bytes.size()));
-    statement.exec();
+void Store(const Lease& statement, const std::string& bytes) {
+    statement->bindNoCopy(statement->getBindParameterCount(), static_cast<const void*>(bytes.data()),
+                          static_cast<int>(bytes.size()));
+    statement->exec();
 }
 
-std::optional<std::string> FirstBlob(SQLite::Statement query) {
-    if (!query.executeStep())
+std::optional<std::string> FirstBlob(const Lease& query) {
+    if (!query->executeStep())
         return std::nullopt;
-    return query.getColumn(0).getString();
+    return query->getColumn(0).getString();
 }
 
 std::int64_t UnixTime(engine::DateTime time) {
     return time.time_since_epoch().count();
 }
 
+/// The oldest rows of a table, in order of arrival, with the bytes that each takes.
+class Oldest {
+public:
+    Oldest(SQLite::Database& sql, const char* table, const char* size)
+        : query_(sql, fmt::format("SELECT rowid, time, {} FROM {} ORDER BY time, rowid", size, table)),
+          remove_(sql, fmt::format("DELETE FROM {} WHERE rowid = ?", table)) {
+        Step();
+    }
+
+    bool Empty() const { return empty_; }
+    std::int64_t Time() const { return time_; }
+
+    /// Deletes the oldest, and gives the bytes that it took.
+    std::uint64_t Remove() {
+        const std::uint64_t bytes = bytes_;
+        removed_.push_back(rowid_);
+        Step();
+        return bytes;
+    }
+
+    /// Runs the deletes, which would otherwise disturb the query.
+    void Commit() {
+        query_.reset();
+        for (const std::int64_t rowid : removed_) {
+            remove_.bind(1, rowid);
+            remove_.exec();
+            remove_.reset();
+        }
+    }
+
+private:
+    void Step() {
+        empty_ = !query_.executeStep();
+        if (empty_)
+            return;
+        rowid_ = query_.getColumn(0).getInt64();
+        time_ = query_.getColumn(1).getInt64();
+        bytes_ = static_cast<std::uint64_t>(query_.getColumn(2).getInt64()) + RowBytes;
+    }
+
+    SQLite::Statement query_;
+    SQLite::Statement remove_;
+    std::vector<std::int64_t> removed_;
+    bool empty_ = true;
+    std::int64_t rowid_ = 0;
+    std::int64_t time_ = 0;
+    std::uint64_t bytes_ = 0;
+};
+
 } // namespace
 
-Database::Database(const std::string& file)
-    : sql_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)) {
+/// Each statement is prepared once. A statement is known by the address of its text.
+struct Database::Statements {
+    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> Prepared;
+};
+
+namespace {
+
+Lease Prepare(SQLite::Database& sql, Database::Statements& cache, const char* text, const auto&... parameters) {
+    std::unique_ptr<SQLite::Statement>& statement = cache.Prepared[text];
+    if (!statement)
+        statement = std::make_unique<SQLite::Statement>(sql, text);
+    SQLite::bind(*statement, parameters...);
+    return Lease(*statement);
+}
+
+} // namespace
+
+Database::Database(const std::string& file, std::uint64_t sizeLimit)
+    : sql_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)),
+      statements_(std::make_unique<Statements>()), sizeLimit_(sizeLimit) {
     SQLite::Transaction transaction(*sql_);
     sql_->exec(Schema);
+    if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
+        sql_->exec("ALTER TABLE parties ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
+    sql_->exec(Indexes);
     transaction.commit();
 }
 
 Database::~Database() = default;
 
-void Database::StoreParty(const std::string& name, int rating, const std::string& party) {
-    Store(Prepare(*sql_, "REPLACE INTO parties (name, rating, party) VALUES (?, ?, ?)", name, rating), party);
+std::uint64_t Database::SizeInUse() const {
+    const auto pragma = [this](const char* text) {
+        const Lease query = Prepare(*sql_, *statements_, text);
+        query->executeStep();
+        return static_cast<std::uint64_t>(query->getColumn(0).getInt64());
+    };
+    return (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count")) * pragma("PRAGMA page_size");
+}
+
+bool Database::MakeRoom(std::uint64_t bytes) {
+    // Giving way a little more than is needed spares the next few calls the search.
+    std::uint64_t spare = sizeLimit_ / 64;
+    for (std::uint64_t inUse = SizeInUse(); inUse + bytes > sizeLimit_; inUse = SizeInUse(), spare *= 2) {
+        Oldest parties(*sql_, "parties", "length(name) + length(party)");
+        Oldest reports(*sql_, "reports", "length(name)");
+        if (parties.Empty() && reports.Empty())
+            return false;
+        // A row freed is not always a page freed, so the bytes are only a guess, and a second round may follow.
+        const std::uint64_t wanted = inUse + bytes - sizeLimit_ + spare;
+        for (std::uint64_t freed = 0; freed < wanted && !(parties.Empty() && reports.Empty());) {
+            const bool party = reports.Empty() || (!parties.Empty() && parties.Time() <= reports.Time());
+            freed += (party ? parties : reports).Remove();
+        }
+        parties.Commit();
+        reports.Commit();
+    }
+    return true;
+}
+
+void Database::StoreParty(const std::string& name, int rating, const std::string& party, engine::DateTime now) {
+    SQLite::Transaction transaction(*sql_);
+    if (!MakeRoom(name.size() + party.size() + RowBytes))
+        throw Full("No room for a party");
+    Store(Prepare(*sql_, *statements_, "REPLACE INTO parties (name, rating, time, party) VALUES (?, ?, ?, ?)", name,
+                  rating, UnixTime(now)),
+          party);
+    transaction.commit();
 }
 
 std::optional<std::string> Database::FindOpponent(const std::string& name, int rating) const {
-    return FirstBlob(Prepare(*sql_, "SELECT party FROM parties ORDER BY name = ?, abs(rating - ?), rowid DESC LIMIT 1",
-                             name, rating));
+    return FirstBlob(Prepare(*sql_, *statements_,
+                             "SELECT party FROM parties ORDER BY name = ?, abs(rating - ?), rowid DESC LIMIT 1", name,
+                             rating));
 }
 
 void Database::AddLeader(const std::string& name, engine::DateTime now) {
     SQLite::Transaction transaction(*sql_);
     if (const auto reset = LeaderResetDate(); reset && now >= *reset)
         sql_->exec("DELETE FROM leaders");
-    Prepare(*sql_, "INSERT OR IGNORE INTO leaders (name, time) VALUES (?, ?)", name, UnixTime(now)).exec();
+    Prepare(*sql_, *statements_,
+            "INSERT OR IGNORE INTO leaders (name, time) SELECT ?, ? WHERE (SELECT count(*) FROM leaders) < ?", name,
+            UnixTime(now), static_cast<std::int64_t>(LeaderRows))
+        ->exec();
     transaction.commit();
 }
 
 std::vector<std::string> Database::Leaders() const {
     std::vector<std::string> names;
-    for (SQLite::Statement query(*sql_, "SELECT name FROM leaders ORDER BY place"); query.executeStep();)
-        names.push_back(query.getColumn(0).getString());
+    const Lease query = Prepare(*sql_, *statements_, "SELECT name FROM leaders ORDER BY place LIMIT ?",
+                                static_cast<std::int64_t>(LeaderRows));
+    while (query->executeStep())
+        names.push_back(query->getColumn(0).getString());
     return names;
 }
 
 std::optional<std::chrono::sys_days> Database::LeaderResetDate() const {
-    SQLite::Statement query(*sql_, "SELECT time FROM leaders ORDER BY place LIMIT 1");
-    if (!query.executeStep())
+    const Lease query = Prepare(*sql_, *statements_, "SELECT time FROM leaders ORDER BY place LIMIT 1");
+    if (!query->executeStep())
         return std::nullopt;
-    const engine::DateTime firstEntry{std::chrono::seconds(query.getColumn(0).getInt64())};
+    const engine::DateTime firstEntry{std::chrono::seconds(query->getColumn(0).getInt64())};
     return std::chrono::floor<std::chrono::days>(firstEntry) + LeaderboardSeason;
 }
 
 void Database::AddReport(const std::string& name, engine::DateTime now) {
-    Prepare(*sql_, "INSERT INTO reports (name, time) VALUES (?, ?)", name, UnixTime(now)).exec();
+    SQLite::Transaction transaction(*sql_);
+    if (!MakeRoom(name.size() + RowBytes))
+        throw Full("No room for a report");
+    Prepare(*sql_, *statements_, "INSERT INTO reports (name, time) VALUES (?, ?)", name, UnixTime(now))->exec();
+    transaction.commit();
+}
+
+Database::SavesTaken Database::Saves() const {
+    const Lease query =
+        Prepare(*sql_, *statements_, "SELECT count(*), total(length(name) + length(save) + ?) FROM saves",
+                static_cast<std::int64_t>(RowBytes));
+    query->executeStep();
+    return {static_cast<std::uint64_t>(query->getColumn(0).getInt64()),
+            static_cast<std::uint64_t>(query->getColumn(1).getDouble())};
+}
+
+std::uint64_t Database::SaveSize(std::int64_t id, const std::string& name) const {
+    const Lease query =
+        Prepare(*sql_, *statements_, "SELECT length(name) + length(save) + ? FROM saves WHERE id = ? AND name = ?",
+                static_cast<std::int64_t>(RowBytes), id, name);
+    return query->executeStep() ? static_cast<std::uint64_t>(query->getColumn(0).getInt64()) : 0;
 }
 
 void Database::StoreSave(std::int64_t id, const std::string& name, const std::string& save) {
-    Store(Prepare(*sql_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
+    SQLite::Transaction transaction(*sql_);
+    const std::uint64_t bytes = name.size() + save.size() + RowBytes;
+    const std::uint64_t oldBytes = SaveSize(id, name);
+    if (oldBytes == 0 && Saves().Bytes + bytes > sizeLimit_)
+        throw Full("No room for another save");
+    // A save that replaces its own is stored even where the others can't make room for it.
+    static_cast<void>(MakeRoom(bytes > oldBytes ? bytes - oldBytes : 0));
+    Store(Prepare(*sql_, *statements_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
+    transaction.commit();
+}
+
+bool Database::HasRoomForSave() const {
+    const auto [count, bytes] = Saves();
+    return count == 0 || bytes + bytes / count <= sizeLimit_;
 }
 
 std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name) const {
-    return FirstBlob(Prepare(*sql_, "SELECT save FROM saves WHERE id = ? AND name = ?", id, name));
+    return FirstBlob(Prepare(*sql_, *statements_, "SELECT save FROM saves WHERE id = ? AND name = ?", id, name));
 }
 
 bool Database::HasSaves(std::int64_t id) const {
-    return Prepare(*sql_, "SELECT 1 FROM saves WHERE id = ?", id).executeStep();
+    return Prepare(*sql_, *statements_, "SELECT 1 FROM saves WHERE id = ?", id)->executeStep();
 }
 
 } // namespace server

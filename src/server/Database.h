@@ -14,34 +14,69 @@ class Database;
 
 namespace server {
 
-/// All that the server remembers. A change is committed when its call returns; one that fails throws and changes
-/// nothing. For one thread at a time.
+/// The database is full, and what was asked for is not stored.
+struct Full : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// All that the server remembers, within a size. A change is committed when its call returns; one that fails throws
+/// and changes nothing. For one thread at a time.
+///
+/// The size counts the file's pages in use. To make room, the oldest parties and reports give way, together in order of
+/// arrival; a cloud save never does. The leaderboard keeps only the rows that are shown, so it needs no room.
 class Database {
 public:
     static constexpr const char* InMemory = ":memory:";
+    /// The leaderboard's rows, all that the game shows.
+    static constexpr std::size_t LeaderRows = 10;
 
-    /// Opens the file, or creates it.
-    explicit Database(const std::string& file);
+    /// Opens the file, or creates it. `sizeLimit` is in bytes.
+    Database(const std::string& file, std::uint64_t sizeLimit);
     ~Database();
 
-    void StoreParty(const std::string& name, int rating, const std::string& party);
+    /// Throws Full when the saves leave no room for it.
+    void StoreParty(const std::string& name, int rating, const std::string& party, engine::DateTime now);
     /// The party nearest to `rating` under another name, or else the one under `name`.
     std::optional<std::string> FindOpponent(const std::string& name, int rating) const;
 
-    /// A name is listed once. The first arrival on or after the reset date starts a new list.
+    /// A name is listed once, and only among the first LeaderRows. The first arrival on or after the reset date starts
+    /// a new list.
     void AddLeader(const std::string& name, engine::DateTime now);
     /// In order of arrival.
     std::vector<std::string> Leaders() const;
     std::optional<std::chrono::sys_days> LeaderResetDate() const;
 
+    /// Throws Full when the saves leave no room for it.
     void AddReport(const std::string& name, engine::DateTime now);
 
+    /// A save may always replace its own. A new one throws Full when, with it, the saves would pass the limit.
     void StoreSave(std::int64_t id, const std::string& name, const std::string& save);
     std::optional<std::string> FindSave(std::int64_t id, const std::string& name) const;
     bool HasSaves(std::int64_t id) const;
+    /// Whether the saves leave room for one more of their average size.
+    bool HasRoomForSave() const;
+
+    /// The bytes of the pages in use.
+    std::uint64_t SizeInUse() const;
+
+    struct Statements;
 
 private:
+    struct SavesTaken {
+        std::uint64_t Count;
+        std::uint64_t Bytes;
+    };
+
+    /// Lets the oldest parties and reports go until `bytes` more fit, as far as they can. False when they can't.
+    bool MakeRoom(std::uint64_t bytes);
+    SavesTaken Saves() const;
+    /// 0 for none.
+    std::uint64_t SaveSize(std::int64_t id, const std::string& name) const;
+
     std::unique_ptr<SQLite::Database> sql_;
+    /// After the database, since they must go before it.
+    std::unique_ptr<Statements> statements_;
+    std::uint64_t sizeLimit_;
 };
 
 } // namespace server

@@ -1,6 +1,8 @@
 #include "server/Endpoints.h"
 
 #include "engine/Text.h"
+#include "nrbf/FormatError.h"
+#include "nrbf/Graph.h"
 
 #include <date/date.h>
 #include <fmt/format.h>
@@ -28,7 +30,7 @@ std::string TellTime(const Call& call) {
 }
 
 std::string TakeParty(const Call& call) {
-    call.Data.StoreParty(call.Asked.Name(), call.Asked.Number<int>("rating"), call.Asked.Upload());
+    call.Data.StoreParty(call.Asked.Name(), call.Asked.Number<int>("rating"), call.Asked.Upload(), call.Now);
     return {};
 }
 
@@ -63,8 +65,16 @@ std::string GiveLeaderReset(const Call& call) {
     return day ? date::format(std::locale::classic(), "%F", *day) : NoLeaders;
 }
 
-std::string TakeSave(const Call& call) {
+/// No id that the server hands out is negative, and a typed one may be.
+std::int64_t CloudId(const Call& call) {
     const auto id = call.Asked.Number<std::int64_t>("id");
+    if (id < 0)
+        throw Refusal(Status::BadRequest, "Bad id");
+    return id;
+}
+
+std::string TakeSave(const Call& call) {
+    const std::int64_t id = CloudId(call);
     // Every account that has no id yet asks for 0, and would be handed this save.
     if (id == 0)
         throw Refusal(Status::BadRequest, "Bad id");
@@ -73,7 +83,7 @@ std::string TakeSave(const Call& call) {
 }
 
 std::optional<std::string> SaveAskedFor(const Call& call) {
-    return call.Data.FindSave(call.Asked.Number<std::int64_t>("id"), call.Asked.Name());
+    return call.Data.FindSave(CloudId(call), call.Asked.Name());
 }
 
 std::string GiveSave(const Call& call) {
@@ -85,7 +95,10 @@ std::string VerifyCloudId(const Call& call) {
 }
 
 std::string GiveNewCloudId(const Call& call) {
-    std::random_device entropy;
+    if (!call.Data.HasRoomForSave())
+        throw Full("No room for another save");
+    // Opening the source of entropy takes longer than drawing from it.
+    thread_local std::random_device entropy;
     std::uniform_int_distribution<std::int64_t> draw(LowestCloudId, HighestCloudId);
     std::int64_t id = draw(entropy);
     while (call.Data.HasSaves(id))
@@ -97,17 +110,32 @@ struct Route {
     std::string_view Method;
     std::string_view Path;
     std::string (*Run)(const Call&);
+    /// The class of the record that an upload must hold.
+    std::string_view Keeps = {};
 };
+
+/// Refuses a body that is not a whole record stream of the record that the route keeps. The classes inside it are not
+/// known here: the game reads what it downloads with its own checks.
+void CheckUpload(const Route& route, const Request& request) {
+    if (route.Keeps.empty())
+        return;
+    try {
+        if (nrbf::RootClassName(request.Upload()) == route.Keeps)
+            return;
+    } catch (const nrbf::FormatError&) {
+    }
+    throw Refusal(Status::BadRequest, fmt::format("Not a whole record stream of {}", route.Keeps));
+}
 
 constexpr Route Routes[] = {
     {"GET", "/Time.php", TellTime},
-    {"PUT", "/SendPlayerData.php", TakeParty},
+    {"PUT", "/SendPlayerData.php", TakeParty, "ArenaData"},
     {"GET", "/GetPlayerData.php", GiveOpponent},
     {"GET", "/SendReport.php", TakeReport},
     {"GET", "/SendLeader.php", TakeLeader},
     {"GET", "/GetLeader.php", GiveLeaders},
     {"GET", "/GetLeaderTime.php", GiveLeaderReset},
-    {"PUT", "/CloudUpload.php", TakeSave},
+    {"PUT", "/CloudUpload.php", TakeSave, "GameData100"},
     {"GET", "/CloudDownload.php", GiveSave},
     {"GET", "/GetNewCloudID.php", GiveNewCloudId},
     {"GET", "/VerifyCloudID.php", VerifyCloudId},
@@ -126,11 +154,15 @@ Response Endpoints::Answer(const Request& request) {
     if (route->Method != request.Method)
         return {Status::WrongMethod, "Wrong method"};
 
-    const std::scoped_lock lock(busy_);
     try {
+        // Outside the lock, since a save takes milliseconds to read.
+        CheckUpload(*route, request);
+        const std::scoped_lock lock(busy_);
         return {Status::Ok, route->Run({request, database_, clock_()})};
     } catch (const Refusal& refusal) {
         return {refusal.Code, refusal.what()};
+    } catch (const Full& full) {
+        return {Status::Full, full.what()};
     } catch (const std::runtime_error&) {
         return {Status::Failed, "The database failed"};
     }

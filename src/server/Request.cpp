@@ -45,6 +45,33 @@ std::string ValueOf(const Request& request, std::string_view key) {
     RefuseValue(key);
 }
 
+/// Whether the bytes are UTF-8, each character in its shortest form and none of them a surrogate.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto octet = static_cast<unsigned char>(text[at + next]);
+            if ((octet & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (octet & 0x3F);
+        }
+        constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < shortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string_view Request::Path() const {
@@ -53,8 +80,9 @@ std::string_view Request::Path() const {
 
 std::string Request::Name() const {
     std::string name = ValueOf(*this, "name");
-    const auto isControl = [](unsigned char octet) { return octet < ' '; };
-    if (name.empty() || name.size() > MaxNameBytes || std::ranges::any_of(name, isControl))
+    constexpr unsigned char Delete = 0x7F;
+    const auto isControl = [](unsigned char octet) { return octet < ' ' || octet == Delete; };
+    if (name.empty() || name.size() > MaxNameBytes || std::ranges::any_of(name, isControl) || !IsUtf8(name))
         RefuseValue("name");
     return name;
 }

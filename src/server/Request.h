@@ -17,6 +17,8 @@ inline constexpr int NotFound = 404;
 inline constexpr int WrongMethod = 405;
 inline constexpr int TooLarge = 413;
 inline constexpr int Failed = 500;
+/// The database has no room for it.
+inline constexpr int Full = 507;
 } // namespace Status
 
 /// Ends a request with a status of 4xx.
@@ -37,7 +39,7 @@ struct Request {
 
     // Each of these throws a Refusal when what it asks for is missing, malformed or too large.
 
-    /// The value of the key "name".
+    /// The value of the key "name": 1 to MaxNameBytes of UTF-8, with no control characters.
     std::string Name() const;
     /// For int and std::int64_t.
     template <typename Integer>

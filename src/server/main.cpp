@@ -2,6 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,20 +22,50 @@ sigset_t HoldBackStopSignals() {
     return signals;
 }
 
+/// Every connection takes a file descriptor, and a few more are needed for the database and the server itself.
+void RaiseFileLimit(std::size_t connections) {
+    constexpr rlim_t Spare = 64;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= connections + Spare)
+        return;
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, connections + Spare);
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     std::string host = server::Loopback;
     int port = server::HttpServer::AnyPort;
     std::string databaseFile;
+    server::Limits limits;
+    double requestSeconds = std::chrono::duration<double>(limits.RequestTime).count();
+    std::uint64_t databaseMegabytes = limits.DatabaseBytes >> 20;
     CLI::App options("A stand-in for Ombrekin's game server", "ombrekin-server");
     options.add_option("--host", host, "The address to listen on")->capture_default_str();
     options.add_option("--port", port, "The port to listen on; by default a free one")->check(CLI::Range(0, 65535));
     options.add_option("--db", databaseFile, "The database, created if missing")->type_name("FILE")->required();
+    options
+        .add_option("--db-limit", databaseMegabytes,
+                    "The database's size in MiB, past which old parties and reports "
+                    "give way and new cloud saves are refused")
+        ->type_name("MIB")
+        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 20))
+        ->capture_default_str();
+    options.add_option("--request-time", requestSeconds, "Seconds that a client may take to send a whole request")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->capture_default_str();
+    options.add_option("--connections", limits.Connections, "Connections open at once")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{100'000}))
+        ->capture_default_str();
     CLI11_PARSE(options, argc, argv);
+    limits.DatabaseBytes = databaseMegabytes << 20;
+    limits.RequestTime = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(requestSeconds));
+    RaiseFileLimit(limits.Connections);
 
     const sigset_t stopSignals = HoldBackStopSignals();
-    const server::HttpServer running(databaseFile, host, port);
+    const server::HttpServer running(databaseFile, host, port, limits);
     std::printf("Listening on %s\n", running.Address().c_str());
     std::fflush(stdout);
 

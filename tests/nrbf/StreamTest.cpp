@@ -1,4 +1,5 @@
 #include "nrbf/FormatError.h"
+#include "nrbf/Graph.h"
 #include "nrbf/Reader.h"
 #include "nrbf/Writer.h"
 
@@ -232,6 +233,26 @@ TEST(Reader, RefusesMalformedAndHostileStreams) {
         EXPECT_THAT([&] { Read(Message(test.second)); }, ThrowsMessage<FormatError>(HasSubstr(test.first)))
             << "case " << &test - cases;
     }
+}
+
+TEST(RootClassName, ReadsAWholeStreamWithoutItsClasses) {
+    const std::string stream = Writer::Write(SamplePurse(), "L");
+    EXPECT_EQ(RootClassName(stream), "Purse");
+    EXPECT_EQ(RootClassName(Message(PurseWith("Extra", {MemberPrimitiveTyped, PrimitiveType::Decimal, "1.5"}))),
+              "Purse");
+    EXPECT_EQ(RootClassName(Message({BinaryObjectString, 1, "text"})), "");
+    EXPECT_EQ(RootClassName(Message({ArraySingleString, 1, 0})), "");
+
+    for (std::size_t length = 0; length < stream.size(); ++length)
+        EXPECT_THROW(RootClassName(stream.substr(0, length)), FormatError) << length;
+    // Members without their types can't be told apart without the class.
+    EXPECT_THAT([] { RootClassName(Message(CoinWorth(1, 5))); },
+                ThrowsMessage<FormatError>(HasSubstr("without member types")));
+    EXPECT_THAT(
+        [] {
+            RootClassName(Message(PurseWith("Extra", {MemberReference, 77})));
+        },
+        ThrowsMessage<FormatError>(HasSubstr("leads nowhere")));
 }
 
 } // namespace

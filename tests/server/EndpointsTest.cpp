@@ -1,9 +1,14 @@
 #include "server/Endpoints.h"
 
+#include "server/Streams.h"
 #include "support/TemporaryFolder.h"
+
+#include "engine/Text.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace server {
 namespace {
@@ -13,6 +18,8 @@ using namespace std::string_literals;
 
 class Server : public testing::Test {
 protected:
+    explicit Server(std::uint64_t databaseBytes = DefaultDatabaseBytes) : databaseBytes_(databaseBytes) {}
+
     std::string Get(const std::string& target) { return Accepted({"GET", target}); }
     void Put(const std::string& target, const std::string& body) { Accepted({"PUT", target, body}); }
 
@@ -27,20 +34,21 @@ protected:
     ombrekin::TemporaryFolder folder;
     std::string file = folder.Path() + "/server.db";
     engine::DateTime now = *engine::ParseDateTime("2026-12-24 08:15:00");
-    Endpoints endpoints{file, [this] { return now; }};
+    std::uint64_t databaseBytes_;
+    Endpoints endpoints{file, [this] { return now; }, databaseBytes_};
 };
 
 TEST_F(Server, TheOpponentIsTheNearestUnderAnotherNameOrElseTheCaller) {
     EXPECT_EQ(endpoints.Answer({"GET", "/GetPlayerData.php?rating=5&name=Ash"}).Code, Status::NotFound);
-    Put("/SendPlayerData.php?rating=100&name=Ash", "old ash");
-    Put("/SendPlayerData.php?rating=500&name=Ash", "ash");
-    EXPECT_EQ(Get("/GetPlayerData.php?rating=100&name=Ash"), "ash");
+    Put("/SendPlayerData.php?rating=100&name=Ash", Party("old ash"));
+    Put("/SendPlayerData.php?rating=500&name=Ash", Party("ash"));
+    EXPECT_EQ(Get("/GetPlayerData.php?rating=100&name=Ash"), Party("ash"));
 
-    Put("/SendPlayerData.php?rating=200&name=Birch", "birch");
-    Put("/SendPlayerData.php?rating=2147483647&name=Cedar", "cedar");
-    EXPECT_EQ(Get("/GetPlayerData.php?rating=500&name=Ash"), "birch");
-    EXPECT_EQ(Get("/GetPlayerData.php?rating=2000000000&name=Ash"), "cedar");
-    EXPECT_EQ(Get("/GetPlayerData.php?rating=-2147483648&name=Birch"), "ash");
+    Put("/SendPlayerData.php?rating=200&name=Birch", Party("birch"));
+    Put("/SendPlayerData.php?rating=2147483647&name=Cedar", Party("cedar"));
+    EXPECT_EQ(Get("/GetPlayerData.php?rating=500&name=Ash"), Party("birch"));
+    EXPECT_EQ(Get("/GetPlayerData.php?rating=2000000000&name=Ash"), Party("cedar"));
+    EXPECT_EQ(Get("/GetPlayerData.php?rating=-2147483648&name=Birch"), Party("ash"));
 }
 
 TEST_F(Server, TheLeaderboardListsEachNameOnceUntilTheFirstClearFromItsResetDate) {
@@ -61,15 +69,31 @@ TEST_F(Server, TheLeaderboardListsEachNameOnceUntilTheFirstClearFromItsResetDate
     EXPECT_EQ(Get("/GetLeaderTime.php"), "2027-02-22");
 }
 
+TEST_F(Server, TheLeaderboardKeepsTheTenRowsThatTheGameShows) {
+    std::vector<std::string> names;
+    for (char letter = 'a'; letter < 'a' + 12; ++letter) {
+        names.push_back(std::string(MaxNameBytes - 1, letter) + "%2C");
+        Get("/SendLeader.php?name=" + names.back());
+    }
+    Get("/SendLeader.php?name=" + names.front());
+    const std::string board = Get("/GetLeader.php");
+    EXPECT_LT(board.size(), 4096U);
+    const auto rows = engine::Split(board, ',');
+    ASSERT_EQ(rows.size(), 10U);
+    EXPECT_EQ(rows.front(), std::string(MaxNameBytes - 1, 'a') + ";");
+    EXPECT_EQ(rows.back(), " " + std::string(MaxNameBytes - 1, 'j') + ";");
+    EXPECT_EQ(Stored("SELECT count(*) FROM leaders"), "10");
+}
+
 TEST_F(Server, ASaveIsCommittedUnderItsIdAndNameTogether) {
     const std::string id = Get("/GetNewCloudID.php");
     EXPECT_THAT(id, testing::MatchesRegex("[1-9][0-9]{14}"));
     EXPECT_NE(Get("/GetNewCloudID.php"), id);
 
     const std::string pair = "?id=" + id + "&name=Ash";
-    Put("/CloudUpload.php" + pair, "first");
-    Put("/CloudUpload.php" + pair, "bytes\0\xFF"s);
-    EXPECT_EQ(Endpoints(file).Answer({"GET", "/CloudDownload.php" + pair}).Body, "bytes\0\xFF"s);
+    Put("/CloudUpload.php" + pair, Save("first"));
+    Put("/CloudUpload.php" + pair, Save("bytes\0\xFF"s));
+    EXPECT_EQ(Endpoints(file).Answer({"GET", "/CloudDownload.php" + pair}).Body, Save("bytes\0\xFF"s));
     EXPECT_NE(Get("/VerifyCloudID.php" + pair), "Failed");
 
     for (const std::string& other : {"?id=0&name=Ash"s, "?id=" + id + "&name=ash", "?id=1&name='%20OR%20''%3D'"s}) {
@@ -84,20 +108,40 @@ TEST_F(Server, AReportIsRecorded) {
 }
 
 TEST_F(Server, ABadRequestIsRefusedAndChangesNothing) {
+    const std::string party = Party("party");
+    const std::string save = Save("save");
     const std::pair<Request, int> cases[] = {
         {{"GET", "/Other.php"}, Status::NotFound},
-        {{"GET", "/CloudUpload.php?id=1&name=Ash", "x"}, Status::WrongMethod},
+        {{"GET", "/CloudUpload.php?id=1&name=Ash", save}, Status::WrongMethod},
         {{"GET", "/SendLeader.php"}, Status::BadRequest},
         {{"GET", "/SendLeader.php?name="}, Status::BadRequest},
         {{"GET", "/SendLeader.php?name=A%0AB"}, Status::BadRequest},
+        {{"GET", "/SendLeader.php?name=A%7FB"}, Status::BadRequest},
         {{"GET", "/SendReport.php?name=A%4"}, Status::BadRequest},
         {{"GET", "/SendReport.php?name=A%4Z"}, Status::BadRequest},
         {{"GET", "/SendReport.php?name=" + std::string(MaxNameBytes + 1, 'a')}, Status::BadRequest},
-        {{"PUT", "/SendPlayerData.php?rating=2147483648&name=Ash", "x"}, Status::BadRequest},
+        // Not UTF-8: a lead byte alone, a stray continuation, an overlong slash, a surrogate, past U+10FFFF.
+        {{"GET", "/SendReport.php?name=R%C3"}, Status::BadRequest},
+        {{"GET", "/SendLeader.php?name=%80Ash"}, Status::BadRequest},
+        {{"GET", "/SendLeader.php?name=%C0%AF"}, Status::BadRequest},
+        {{"GET", "/SendLeader.php?name=%ED%A0%80"}, Status::BadRequest},
+        {{"PUT", "/SendPlayerData.php?rating=1&name=%F4%90%80%80", party}, Status::BadRequest},
+        {{"PUT", "/CloudUpload.php?id=1&name=%FF", save}, Status::BadRequest},
+        {{"PUT", "/SendPlayerData.php?rating=2147483648&name=Ash", party}, Status::BadRequest},
         {{"PUT", "/SendPlayerData.php?rating=1&name=Ash"}, Status::BadRequest},
-        {{"PUT", "/CloudUpload.php?id=1x&name=Ash", "x"}, Status::BadRequest},
-        {{"PUT", "/CloudUpload.php?id=0&name=Ash", "x"}, Status::BadRequest},
+        {{"PUT", "/CloudUpload.php?id=1x&name=Ash", save}, Status::BadRequest},
+        {{"PUT", "/CloudUpload.php?id=0&name=Ash", save}, Status::BadRequest},
+        {{"PUT", "/CloudUpload.php?id=-1&name=Ash", save}, Status::BadRequest},
+        {{"GET", "/CloudDownload.php?id=-123456789012345&name=Ash"}, Status::BadRequest},
+        {{"GET", "/VerifyCloudID.php?id=-1&name=Ash"}, Status::BadRequest},
         {{"PUT", "/CloudUpload.php?id=1&name=Ash", std::string(MaxBodyBytes + 1, 'x')}, Status::TooLarge},
+        // What is not a whole record stream of the record that the endpoint keeps.
+        {{"PUT", "/SendPlayerData.php?rating=1&name=Ash", "x"}, Status::BadRequest},
+        {{"PUT", "/SendPlayerData.php?rating=1&name=Ash", save}, Status::BadRequest},
+        {{"PUT", "/SendPlayerData.php?rating=1&name=Ash", party.substr(0, party.size() - 1)}, Status::BadRequest},
+        {{"PUT", "/CloudUpload.php?id=1&name=Ash", party}, Status::BadRequest},
+        {{"PUT", "/CloudUpload.php?id=1&name=Ash", StreamOf<OtherRecord>("hero")}, Status::BadRequest},
+        {{"PUT", "/CloudUpload.php?id=1&name=Ash", save.substr(0, save.size() / 2)}, Status::BadRequest},
     };
     for (const auto& [request, status] : cases)
         EXPECT_EQ(endpoints.Answer(request).Code, status) << request.Target;
@@ -106,9 +150,85 @@ TEST_F(Server, ABadRequestIsRefusedAndChangesNothing) {
               "0");
 }
 
+class FullServer : public Server {
+protected:
+    static constexpr std::uint64_t Limit = 256 << 10;
+
+    FullServer() : Server(Limit) {}
+
+    int Upload(const std::string& target, const std::string& body) {
+        now += 1s;
+        return endpoints.Answer({"PUT", target, body}).Code;
+    }
+    int Report(const std::string& name) {
+        now += 1s;
+        return endpoints.Answer({"GET", "/SendReport.php?name=" + name}).Code;
+    }
+    std::uint64_t SizeInUse() { return Database(file, Limit).SizeInUse(); }
+};
+
+TEST_F(FullServer, TheOldestPartiesAndReportsGiveWay) {
+    const std::string party(20'000, 'p');
+    ASSERT_EQ(Upload("/SendPlayerData.php?rating=1&name=First", Party(party)), Status::Ok);
+    ASSERT_EQ(Report("Early"), Status::Ok);
+    for (int count = 0; count < 40; ++count) {
+        ASSERT_EQ(Upload("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), Party(party)), Status::Ok);
+        ASSERT_EQ(Report("R" + std::to_string(count)), Status::Ok);
+        EXPECT_LE(SizeInUse(), Limit) << count;
+    }
+    EXPECT_EQ(Stored("SELECT count(*) FROM parties WHERE name IN ('First', 'P0')"), "0");
+    EXPECT_EQ(Stored("SELECT count(*) FROM reports WHERE name IN ('Early', 'R0')"), "0");
+    EXPECT_EQ(Stored("SELECT count(*) FROM parties WHERE name = 'P39'"), "1");
+    EXPECT_EQ(Stored("SELECT count(*) FROM reports WHERE name = 'R39'"), "1");
+    EXPECT_GE(std::stoi(Stored("SELECT count(*) FROM parties")), 5);
+    EXPECT_LE(std::filesystem::file_size(file), Limit + (16 << 10));
+}
+
+TEST_F(FullServer, ACloudSaveNeverGivesWayButANewOneIsRefused) {
+    ASSERT_EQ(Upload("/SendPlayerData.php?rating=1&name=Ash", Party(std::string(20'000, 'p'))), Status::Ok);
+    const std::string save(50'000, 's');
+    std::vector<std::string> pairs;
+    for (int count = 0; count < 10; ++count) {
+        const Response id = endpoints.Answer({"GET", "/GetNewCloudID.php"});
+        if (id.Code != Status::Ok) {
+            EXPECT_EQ(id.Code, Status::Full);
+            break;
+        }
+        pairs.push_back("?id=" + id.Body + "&name=Ash");
+        ASSERT_EQ(Upload("/CloudUpload.php" + pairs.back(), Save(save)), Status::Ok);
+    }
+    EXPECT_EQ(pairs.size(), 5U) << "each save takes a fifth of the limit";
+    EXPECT_EQ(Upload("/CloudUpload.php?id=123456789012345&name=Ash", Save(save)), Status::Full);
+    EXPECT_EQ(Stored("SELECT count(*) FROM parties"), "0") << "the party gave way to the saves";
+    EXPECT_EQ(Upload("/SendPlayerData.php?rating=1&name=Ash", Party(std::string(20'000, 'p'))), Status::Full);
+
+    // A save may still replace its own, even a larger one.
+    EXPECT_EQ(Upload("/CloudUpload.php" + pairs.front(), Save(save + "more")), Status::Ok);
+    EXPECT_EQ(Get("/CloudDownload.php" + pairs.front()), Save(save + "more"));
+    for (const std::string& pair : pairs)
+        EXPECT_EQ(Get("/VerifyCloudID.php" + pair), "Success");
+    EXPECT_EQ(Report("Someone"), Status::Full);
+}
+
+TEST(Database, TakesOverTheFileOfAnEarlierVersion) {
+    const ombrekin::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/server.db";
+    SQLite::Database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE parties (name TEXT PRIMARY KEY, rating INTEGER NOT NULL, party BLOB NOT NULL);"
+              "INSERT INTO parties VALUES ('Old', 5, x'00')");
+    Database database(file, DefaultDatabaseBytes);
+    database.StoreParty("New", 5, "party", *engine::ParseDateTime("2026-12-24 08:15:00"));
+    EXPECT_EQ(database.FindOpponent("New", 5), "\0"s);
+    EXPECT_EQ(SQLite::Database(file)
+                  .execAndGet("SELECT group_concat(name) FROM (SELECT name FROM parties ORDER BY time, rowid)")
+                  .getString(),
+              "Old,New")
+        << "the party of the earlier version is the first to give way";
+}
+
 TEST_F(Server, AnUploadThatCannotBeStoredIsNoSuccess) {
     SQLite::Database(file, SQLite::OPEN_READWRITE).exec("DROP TABLE saves");
-    EXPECT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php?id=1&name=Ash", "x"}).Code, Status::Failed);
+    EXPECT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php?id=1&name=Ash", Save("x")}).Code, Status::Failed);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/DateTime.h"
 #include "server/HttpServer.h"
+#include "server/RawClient.h"
+#include "server/Streams.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -11,6 +13,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -19,6 +22,10 @@ namespace server {
 namespace {
 
 using namespace std::chrono_literals;
+
+std::chrono::steady_clock::time_point Now() {
+    return std::chrono::steady_clock::now();
+}
 
 /// The server program, run on its own as another process.
 class Program {
@@ -106,14 +113,15 @@ TEST(Program, ServesTheGivenPortOnLoopbackFromItsDatabase) {
     const auto told = engine::ParseDateTime(time->body);
     ASSERT_TRUE(told);
     EXPECT_LT(std::chrono::abs(*told - UtcNow()), 1min) << "the time is UTC";
-    EXPECT_EQ(client.Put("/CloudUpload.php?id=123456789012345&name=Ash", "save", "application/octet-stream")->status,
-              Status::Ok);
+    EXPECT_EQ(
+        client.Put("/CloudUpload.php?id=123456789012345&name=Ash", Save("save"), "application/octet-stream")->status,
+        Status::Ok);
     EXPECT_EQ(running.End(), EXIT_SUCCESS);
 
     // Beyond loopback only when asked.
     Program again({"--port", std::to_string(port), "--db", database, "--host", "0.0.0.0"});
     ASSERT_EQ(again.FirstLine(), "Listening on http://0.0.0.0:" + std::to_string(port));
-    EXPECT_EQ(client.Get("/CloudDownload.php?id=123456789012345&name=Ash")->body, "save");
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=123456789012345&name=Ash")->body, Save("save"));
     EXPECT_EQ(again.End(), EXIT_SUCCESS);
     std::filesystem::remove_all(folder);
 }
@@ -127,6 +135,113 @@ TEST(Program, RefusesToRunWithoutADatabaseOrOnATakenPort) {
     Program clash({"--port", std::to_string(port), "--db", Database::InMemory});
     EXPECT_EQ(clash.FirstLine(), "");
     EXPECT_NE(clash.End(false), EXIT_SUCCESS);
+}
+
+/// A program started on a free port of loopback, with more arguments.
+struct Running {
+    explicit Running(std::vector<std::string> arguments)
+        : Port(FreePort()), Address("http://127.0.0.1:" + std::to_string(Port)), It([&] {
+              arguments.insert(arguments.end(), {"--port", std::to_string(Port)});
+              return arguments;
+          }()) {
+        EXPECT_EQ(It.FirstLine(), "Listening on " + Address);
+    }
+
+    /// How long it takes to answer the time, or a minute when it doesn't.
+    std::chrono::steady_clock::duration TimeToTellTheTime() const {
+        httplib::Client client(Address);
+        client.set_read_timeout(10s);
+        const auto asked = std::chrono::steady_clock::now();
+        const auto time = client.Get("/Time.php");
+        return time && time->status == Status::Ok ? std::chrono::steady_clock::now() - asked : 1min;
+    }
+
+    int Port;
+    std::string Address;
+    Program It;
+};
+
+TEST(Program, SlowAndSilentClientsHoldUpNobodyAndAreDroppedWhenTheirTimeIsUp) {
+    Running server({"--db", Database::InMemory, "--request-time", "2"});
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<RawClient> silent;
+    std::vector<RawClient> dripping;
+    for (int count = 0; count < 200; ++count)
+        silent.emplace_back(server.Port);
+    for (int count = 0; count < 8; ++count)
+        dripping.emplace_back(server.Port);
+    const std::string request = "GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n";
+    // A byte every 0.7 s: slower than any client, and quicker than the time that a single read may take.
+    for (std::size_t sent = 0; sent < 3; ++sent) {
+        std::this_thread::sleep_until(start + sent * 700ms);
+        for (RawClient& client : dripping)
+            EXPECT_TRUE(client.Send(request.substr(sent, 1)));
+        EXPECT_LT(server.TimeToTellTheTime(), 1s) << "after " << sent + 1 << " bytes";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_FALSE(silent.back().ClosedWithin(0ms));
+
+    // 2 s from their start, and a sweep later.
+    for (RawClient& client : dripping)
+        EXPECT_TRUE(client.ClosedWithin(std::chrono::ceil<std::chrono::milliseconds>(start + 3s - Now())));
+    for (RawClient& client : silent)
+        EXPECT_TRUE(client.ClosedWithin(std::chrono::ceil<std::chrono::milliseconds>(start + 3s - Now())));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(server.TimeToTellTheTime(), 1s);
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
+    Running server({"--db", Database::InMemory, "--connections", "20"});
+    std::vector<RawClient> silent;
+    for (int count = 0; count < 40; ++count) {
+        silent.emplace_back(server.Port);
+        // In order of arrival.
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(server.TimeToTellTheTime(), 1s);
+    EXPECT_TRUE(silent.front().ClosedWithin(1s));
+    EXPECT_FALSE(silent.back().ClosedWithin(0ms));
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, KeepsItsDatabaseWithinTheLimitAndItsCloudSaves) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ombrekin-limit-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string database = (folder / "server.db").string();
+    constexpr std::uintmax_t Limit = 1 << 20;
+    const std::string type = "application/octet-stream";
+    {
+        Running server({"--db", database, "--db-limit", "1"});
+        httplib::Client client(server.Address);
+        const std::string party = Party(std::string(50'000, 'p'));
+        for (int count = 0; count < 30; ++count)
+            ASSERT_EQ(client.Put("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), party, type)->status,
+                      Status::Ok);
+        EXPECT_LE(std::filesystem::file_size(database), Limit + (16 << 10));
+
+        const std::string save = Save(std::string(300'000, 's'));
+        std::vector<std::string> pairs;
+        for (int count = 0; count < 6; ++count) {
+            const auto id = client.Get("/GetNewCloudID.php");
+            if (id->status != Status::Ok) {
+                EXPECT_EQ(id->status, Status::Full);
+                break;
+            }
+            pairs.push_back("?name=Ash&id=" + id->body);
+            ASSERT_EQ(client.Put("/CloudUpload.php" + pairs.back(), save, type)->status, Status::Ok);
+        }
+        EXPECT_EQ(pairs.size(), 3U);
+        EXPECT_EQ(client.Put("/CloudUpload.php?name=Ash&id=123456789012345", save, type)->status, Status::Full);
+        EXPECT_EQ(client.Put("/CloudUpload.php" + pairs.front(), Save("smaller"), type)->status, Status::Ok);
+        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.front())->body, Save("smaller"));
+        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.back())->body, save);
+        EXPECT_EQ(client.Get("/GetPlayerData.php?rating=1&name=P0")->body, party) << "a party is left";
+        EXPECT_LE(std::filesystem::file_size(database), Limit + (16 << 10));
+        EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,0 +1,200 @@
+// Many clients at once against a running game server on loopback, one endpoint after another: the requests answered
+// per second and the median time of one, from connecting to the end of the answer. Each request has a connection of its
+// own, as the game's have. Run by scripts/bench-server.
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// One request on a connection of its own. The status, or 0 when the exchange failed.
+int Exchange(int port, const std::string& request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)},
+                              .sin_zero = {}};
+    int status = 0;
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        std::size_t sent = 0;
+        while (sent < request.size()) {
+            const ssize_t count = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0)
+                break;
+            sent += static_cast<std::size_t>(count);
+        }
+        // Both servers close the connection after their answer.
+        std::string head;
+        char buffer[1 << 16];
+        for (ssize_t count = 0; (count = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+            if (head.size() < 16)
+                head.append(buffer, static_cast<std::size_t>(std::min<ssize_t>(count, 16)));
+        if (sent == request.size() && head.starts_with("HTTP/1.1 ") && head.size() >= 12)
+            status = std::stoi(head.substr(9, 3));
+    }
+    close(socket);
+    return status;
+}
+
+std::string Get(const std::string& target) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target);
+}
+
+std::string Put(const std::string& target, const std::string& body) {
+    return fmt::format("PUT {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n"
+                       "Content-Length: {}\r\n\r\n{}",
+                       target, body.size(), body);
+}
+
+struct Scenario {
+    std::string Name;
+    /// The request of a client, by its number.
+    std::function<std::string(int)> Request;
+};
+
+struct Result {
+    double PerSecond = 0;
+    double MedianMilliseconds = 0;
+    double MeanMilliseconds = 0;
+    double P99Milliseconds = 0;
+    double SlowestMilliseconds = 0;
+    std::size_t Answered = 0;
+    std::size_t Failed = 0;
+};
+
+Result Run(int port, const Scenario& scenario, int clients, std::chrono::milliseconds span) {
+    std::mutex lock;
+    std::vector<double> times;
+    std::atomic<std::size_t> failed{0};
+    const Clock::time_point end = Clock::now() + span;
+    std::vector<std::thread> threads;
+    const Clock::time_point start = Clock::now();
+    for (int client = 0; client < clients; ++client) {
+        threads.emplace_back([&, client] {
+            const std::string request = scenario.Request(client);
+            std::vector<double> own;
+            while (Clock::now() < end) {
+                const Clock::time_point asked = Clock::now();
+                const int status = Exchange(port, request);
+                if (status != 200) {
+                    ++failed;
+                    continue;
+                }
+                own.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+            }
+            const std::scoped_lock locked(lock);
+            times.insert(times.end(), own.begin(), own.end());
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::ranges::sort(times);
+    Result result;
+    result.Answered = times.size();
+    result.Failed = failed;
+    result.PerSecond = static_cast<double>(times.size()) / seconds;
+    if (!times.empty()) {
+        result.MedianMilliseconds = times[times.size() / 2];
+        result.P99Milliseconds = times[times.size() * 99 / 100];
+        result.SlowestMilliseconds = times.back();
+        double total = 0;
+        for (const double time : times)
+            total += time;
+        result.MeanMilliseconds = total / static_cast<double>(times.size());
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    int port = 0;
+    int clients = 50;
+    double seconds = 4;
+    std::string arenaFile;
+    std::string accountFile;
+    std::string only;
+    CLI::App options("Loads a game server on loopback", "ombrekin_server_load");
+    options.add_option("--port", port, "The server's port on 127.0.0.1")->required();
+    options.add_option("--clients", clients, "Clients at once")->capture_default_str();
+    options.add_option("--seconds", seconds, "For each endpoint")->capture_default_str();
+    options.add_option("--party", arenaFile, "A record stream of an ArenaData")->required();
+    options.add_option("--save", accountFile, "A record stream of a GameData100")->required();
+    options.add_option("--only", only, "Only the endpoints whose line contains this");
+    CLI11_PARSE(options, argc, argv);
+
+    const std::string party = ReadFile(arenaFile);
+    const std::string save = ReadFile(accountFile);
+    const auto name = [](int client) { return fmt::format("Load{}", client); };
+    const auto pair = [&](int client) {
+        return fmt::format("id={}&name={}", 100'000'000'000'000 + client, name(client));
+    };
+
+    const Scenario scenarios[] = {
+        {"GET /Time.php", [](int) { return Get("/Time.php"); }},
+        {"PUT /SendPlayerData.php (party upload)",
+         [&](int client) {
+             return Put(fmt::format("/SendPlayerData.php?rating={}&name={}", 1000 + client, name(client)), party);
+         }},
+        {"GET /GetPlayerData.php (party download)",
+         [&](int client) {
+             return Get(fmt::format("/GetPlayerData.php?rating={}&name={}", 1000 + client, name(client)));
+         }},
+        {"GET /SendLeader.php", [&](int client) { return Get("/SendLeader.php?name=" + name(client)); }},
+        {"GET /GetLeader.php", [](int) { return Get("/GetLeader.php"); }},
+        {"GET /GetLeaderTime.php", [](int) { return Get("/GetLeaderTime.php"); }},
+        {"GET /GetNewCloudID.php", [](int) { return Get("/GetNewCloudID.php"); }},
+        {"PUT /CloudUpload.php (save upload)",
+         [&](int client) { return Put("/CloudUpload.php?" + pair(client), save); }},
+        {"GET /CloudDownload.php (save download)",
+         [&](int client) { return Get("/CloudDownload.php?" + pair(client)); }},
+        {"GET /VerifyCloudID.php", [&](int client) { return Get("/VerifyCloudID.php?" + pair(client)); }},
+    };
+
+    const auto span = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    std::printf("%d clients at once, %.0f s each; a party of %zu bytes, a save of %zu bytes\n\n", clients, seconds,
+                party.size(), save.size());
+    std::printf("| Endpoint | Requests/s | Median ms | Mean ms | 99th percentile ms | Slowest ms | Failed |\n"
+                "|---|--:|--:|--:|--:|--:|--:|\n");
+    for (const Scenario& scenario : scenarios) {
+        if (scenario.Name.find(only) == std::string::npos)
+            continue;
+        const Result result = Run(port, scenario, clients, span);
+        std::printf("| %s | %.0f | %.2f | %.2f | %.1f | %.0f | %zu |\n", scenario.Name.c_str(), result.PerSecond,
+                    result.MedianMilliseconds, result.MeanMilliseconds, result.P99Milliseconds,
+                    result.SlowestMilliseconds, result.Failed);
+        std::fflush(stdout);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "ombrekin_server_load: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace server {
+
+/// A client's end of a connection on loopback, for what an HTTP library would not send, or not so slowly.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)},
+                                  .sin_zero = {}};
+        connected_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() {
+        if (socket_ >= 0)
+            close(socket_);
+    }
+    RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
+    RawClient& operator=(RawClient&&) = delete;
+
+    bool Connected() const { return connected_; }
+
+    bool Send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// All that the server sends until it closes the connection, or until `wait` has passed.
+    std::string Reply(std::chrono::milliseconds wait = std::chrono::seconds(5)) {
+        std::string reply;
+        ReadUntilClosed(wait, &reply);
+        return reply;
+    }
+
+    /// What arrives first within `wait`.
+    std::string ReceiveSome(std::chrono::milliseconds wait) {
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        if (poll(&ready, 1, static_cast<int>(wait.count())) <= 0)
+            return "";
+        char bytes[4096];
+        const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
+        return got > 0 ? std::string(bytes, static_cast<std::size_t>(got)) : "";
+    }
+
+    /// Whether the server closes the connection within `wait`; what it sends before is dropped.
+    bool ClosedWithin(std::chrono::milliseconds wait) { return ReadUntilClosed(wait, nullptr); }
+
+private:
+    bool ReadUntilClosed(std::chrono::milliseconds wait, std::string* reply) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (poll(&ready, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0)
+                return false;
+            char bytes[4096];
+            const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
+            if (got <= 0)
+                return true;
+            if (reply != nullptr)
+                reply->append(bytes, static_cast<std::size_t>(got));
+        }
+    }
+
+    int socket_;
+    bool connected_ = false;
+};
+
+/// The status of a raw reply, or 0.
+inline int StatusOf(std::string_view reply) {
+    return reply.starts_with("HTTP/1.1 ") && reply.size() >= 12 ? std::stoi(std::string(reply.substr(9, 3))) : 0;
+}
+
+} // namespace server
