@@ -10,8 +10,9 @@ namespace server {
 
 engine::DateTime UtcNow();
 
-/// The size of the database of the server that runs alone, in bytes.
-inline constexpr std::uint64_t DefaultDatabaseBytes = std::uint64_t{1} << 30;
+/// The size of the database of the server that runs alone, in bytes: some three hundred saves of 800 kB, for a small
+/// group of players.
+inline constexpr std::uint64_t DefaultDatabaseBytes = std::uint64_t{256} << 20;
 
 /// Answers the eleven endpoints. It knows no transport. Of a party or a save it knows only that it must be a whole
 /// record stream of the right root class, and it knows none of the game's records.
