@@ -169,6 +169,10 @@ void AreaSystem::LoadAreaTiles() {
         const engine::Sprite* variant =
             engine::Find(GameState->GroundTiles, fmt::format("{}/{}", number, scatter() % GroundVariantDraws));
         GameState->AreaObj[tile].SetSprite(variant ? variant : GameState->UtilSys->GetGroundTile(number));
+        // The top row's border is drawn again over a lit tile's tint and ring, so that a lit tile never takes it in.
+        if (tile <= board::Width)
+            GameState->AreaObj[tile].GetImage().Cover =
+                engine::Find(GameState->GroundTiles, fmt::format("{}/border", number));
     }
     GameState->UtilSys->ShowGrid(true);
 }

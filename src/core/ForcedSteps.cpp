@@ -193,10 +193,17 @@ void LeaveTown(GameSystem& game) {
 /// What follows a step. The naming dialog goes on with the tutorial by itself.
 enum class Then { NextStep, NextBeat, Naming };
 
+/// Where the tap goes, and where the pointing hand reaches in from: from above where the control's words lie under
+/// that point, as they do under an icon, so that the hand never covers them.
+struct Pointing {
+    engine::Vec2 At;
+    enum { FromBelow, FromAbove } From = FromBelow;
+};
+
 struct ForcedStep {
     std::string_view Hint;
     float HintHeight;
-    engine::Vec2 Pointer;
+    Pointing Pointer;
     void (*Act)(GameSystem&);
     Then Next = Then::NextStep;
     float Delay = 1;
@@ -212,9 +219,12 @@ constexpr ForcedStep Steps[] = {
     {"Move the Recommended Tile", 400, {-320, -585}, TapTile<38>, Then::NextStep, 4, StageFirstFight},
     {"Tap on the Enemy to Attack", 400, {-155, -410}, TapTile<33>, Then::NextStep, 5},
     {"", 400, {-55, -416}, CloseDrop, Then::NextStep, 1, StageDrop},
-    {"The Enemy Dropped an Axe, Open your inventory and equip it", 400, {-140, -950}, OpenInventory},
+    {"The Enemy Dropped an Axe, Open your inventory and equip it",
+     400,
+     {{-140, -950}, Pointing::FromAbove},
+     OpenInventory},
     {"Tap on the Axe (called Hatchet) In your Inventory", 400, {-470, -400}, SelectHatchet},
-    {"Tap Equip", 400, {60, 10}, EquipHatchet},
+    {"Tap Equip", 400, {{60, 10}, Pointing::FromAbove}, EquipHatchet},
     {"Tap Close Inventory", 400, {320, 800}, CloseInventory},
     {"Let's Continue to the Next Zone", 400, {420, -30}, TakeExit, Then::NextBeat},
     {"You have Learned an Active Skill, Let's Equip it and Kill this Monster. Tap on the Skills Icon",
@@ -229,18 +239,18 @@ constexpr ForcedStep Steps[] = {
     {"Tap Equip", 850, {-340, -780}, EquipSkill},
     {"Tap Back", 600, {-380, -850}, CloseCharacter},
     {"Move To the Recommended Tile", 400, {-130, -50}, TapTile<21>, Then::NextStep, 5, ToughenFoe},
-    {"Tap on Your Special Move Icon", 400, {-325, -950}, AimSkill, Then::NextStep, 1, WeakenFoe},
+    {"Tap on Your Special Move Icon", 400, {{-325, -950}, Pointing::FromAbove}, AimSkill, Then::NextStep, 1, WeakenFoe},
     {"Tap on Your Enemy", 400, {-120, -200}, TapTile<27>, Then::NextBeat, 3},
-    {"Tap on the Portal", 400, {220, -940}, OpenPortal},
+    {"Tap on the Portal", 400, {{220, -940}, Pointing::FromAbove}, OpenPortal},
     {"Tap on Teleport", 550, {-170, -230}, Teleport, Then::NextBeat},
     {"Tap on Tavern", 400, {-50, -400}, OpenTavern, Then::NextBeat, 1, StageTavern},
     {"Tap on Recruit a Hero", 400, {-145, -840}, OfferRecruit},
     {"Tap on Recruit", 550, {-145, -255}, Recruit, Then::Naming},
-    {"Tap on Change Party Members", 400, {-460, -860}, OpenParty},
+    {"Tap on Change Party Members", 400, {{-460, -860}, Pointing::FromAbove}, OpenParty},
     {"Tap on Join Party", 400, {360, -30}, JoinParty},
     {"Tap on Back", 400, {-460, -870}, CloseParty},
-    {"Tap on Back to Town", 400, {340, -865}, CloseTavern},
-    {"Tap on Leave Town", 400, {-35, -795}, LeaveTown, Then::NextBeat},
+    {"Tap on Back to Town", 400, {{340, -865}, Pointing::FromAbove}, CloseTavern},
+    {"Tap on Leave Town", 400, {{-35, -795}, Pointing::FromAbove}, LeaveTown, Then::NextBeat},
 };
 
 } // namespace
@@ -263,7 +273,8 @@ void StoryAreaData::ForceTutorial(int Progress) {
     hint.Position = {0, step.HintHeight};
     hint.SetActive(!step.Hint.empty());
     engine::SceneObject& pointer = util.GetDialogObjByName("PointerLoc");
-    pointer.Position = step.Pointer;
+    pointer.Position = step.Pointer.At;
+    pointer.Child("Hand").Rotation = step.Pointer.From == Pointing::FromAbove ? 180 : 0;
     pointer.Show();
     util.GetDialogObjByName("ForceScreen").Show();
 }

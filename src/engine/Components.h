@@ -24,6 +24,8 @@ struct Image {
     float FillAmount = 1;
     /// Drawn over the picture, in its colour, while that colour is not white.
     const Sprite* Ring = nullptr;
+    /// Drawn over the ring, untinted, while the colour is not white: what of the picture no tint may take.
+    const Sprite* Cover = nullptr;
 };
 
 struct TextStyle {

@@ -109,10 +109,17 @@ private:
             draw.Clip = Bounds{own.Placement.Apply(center), own.Placement.Apply(filled) - own.Placement.Origin};
         }
         list_.push_back(draw);
-        if (image.Ring && image.Color != White) {
-            draw.Draws = Kind::Picture;
+        if (image.Color == White)
+            return;
+        draw.Draws = Kind::Picture;
+        if (image.Ring) {
             draw.Picture = image.Ring;
             draw.Color = Vivid(image.Color) * StateTint(object) * own.Tint;
+            list_.push_back(draw);
+        }
+        if (image.Cover) {
+            draw.Picture = image.Cover;
+            draw.Color = StateTint(object) * own.Tint;
             list_.push_back(draw);
         }
     }

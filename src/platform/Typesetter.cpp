@@ -1,6 +1,7 @@
 #include "platform/Typesetter.h"
 
 #include "engine/Text.h"
+#include "platform/LiningFigures.h"
 
 #include <algorithm>
 
@@ -30,11 +31,20 @@ int MiddleOfCapitals(TTF_Font* font) {
     return TTF_FontAscent(font) - top / 2;
 }
 
+std::vector<unsigned char> ReadFile(const char* path) {
+    std::size_t size = 0;
+    const Handle<void, SDL_free> data(Require(SDL_LoadFile(path, &size), path));
+    const auto* bytes = static_cast<const unsigned char*>(data.get());
+    return {bytes, bytes + size};
+}
+
 } // namespace
 
-Typesetter::Typesetter() {
+Typesetter::Typesetter() : titleFont_(ReadFile(OMBREKIN_TITLE_FONT)) {
     if (TTF_Init() != 0)
         ThrowSdlError("cannot draw text");
+    // The titles' face writes old-style figures, among which a one looks like a small capital I.
+    UseLiningFigures(titleFont_);
 }
 
 Typesetter::~Typesetter() {
@@ -45,8 +55,12 @@ Typesetter::~Typesetter() {
 TTF_Font* Typesetter::Font(TextStyle::Face face, int pixels, int outline) {
     OpenFont& open = fonts_[{face, pixels, outline}];
     if (!open.Font) {
-        const char* file = face == TextStyle::Face::Title ? OMBREKIN_TITLE_FONT : OMBREKIN_TEXT_FONT;
-        open.Font.reset(Require(TTF_OpenFont(file, pixels), file));
+        if (face == TextStyle::Face::Title)
+            open.Font.reset(Require(
+                TTF_OpenFontRW(SDL_RWFromConstMem(titleFont_.data(), static_cast<int>(titleFont_.size())), 1, pixels),
+                OMBREKIN_TITLE_FONT));
+        else
+            open.Font.reset(Require(TTF_OpenFont(OMBREKIN_TEXT_FONT, pixels), OMBREKIN_TEXT_FONT));
         TTF_SetFontHinting(open.Font.get(), TTF_HINTING_NONE);
         TTF_SetFontOutline(open.Font.get(), outline);
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -39,6 +40,8 @@ private:
     /// Only between two texts, so that no font that is in use is closed.
     void CloseLeastUsedFonts();
 
+    /// The titles' face, read once and changed to draw lining figures.
+    std::vector<unsigned char> titleFont_;
     std::map<std::tuple<engine::TextStyle::Face, int, int>, OpenFont> fonts_;
     std::uint64_t uses_ = 0;
 };

@@ -1,5 +1,8 @@
+#include "battle/AreaSystem.h"
 #include "battle/PathSystem.h"
 #include "core/UtilSystem.h"
+#include "core/records/AreaData.h"
+#include "engine/DrawList.h"
 #include "support/Fighter.h"
 #include "support/Skirmish.h"
 
@@ -33,6 +36,36 @@ TEST(Highlight, LightsTheReachAndWhatItTouchesWithoutWrappingRoundTheEdge) {
     Skirmish game;
     game.Fight({"..a..b", "1#....", ".2C...", "......", "X....X"});
     EXPECT_EQ(game.Colors(5), (Rows{"++e...", "h#....", "+.....", "+.....", "!....."}));
+}
+
+TEST(Highlight, ATopRowTileIsLitAndRingedBelowItsBorder) {
+    Skirmish game;
+    game.Fight({"1a....", "......"});
+    constexpr int TopLeft = 3, Top = 1, TopRight = 2; // the swamp's pictures
+    for (int tile = 1; tile <= 6; ++tile)
+        game.Game().CurrentArea->Area[tile]->TileImageNum = tile == 1 ? TopLeft : tile == 6 ? TopRight : Top;
+    game.Game().AreaSys->LoadAreaTiles();
+    game.Repaint();
+
+    const engine::DrawList frame = engine::ListDraws(game.Game().Scene);
+    // Each tile is drawn in its turn: its tinted ground, its ring, then its border.
+    const auto next = [&](engine::DrawList::const_iterator from, const engine::Sprite* picture) {
+        return std::find_if(from, frame.end(),
+                            [&](const engine::DrawCommand& draw) { return draw.Picture == picture; });
+    };
+    for (const int tile : {1, 2}) {
+        engine::SceneObject& lit = game.Game().AreaObj[tile];
+        const auto ground = next(frame.begin(), lit.GetImage().Picture);
+        const auto ring = next(ground, lit.GetImage().Ring);
+        const auto border = next(ring, lit.GetImage().Cover);
+        ASSERT_NE(border, frame.end()) << "the border and its corner post lie over the ring of " << tile;
+        EXPECT_NE(ground->Color, engine::Color32(GameSystem::OrigColor)) << tile;
+        EXPECT_EQ(border->Color, engine::Color32(GameSystem::OrigColor))
+            << "the border of " << tile << " is not tinted";
+    }
+    const engine::Sprite* plainBorder = game.Game().AreaObj[3].GetImage().Cover;
+    EXPECT_EQ(std::ranges::count(frame, plainBorder, &engine::DrawCommand::Picture), 1)
+        << "the unlit tiles 3 to 6 show their border once, in their picture";
 }
 
 TEST(Highlight, NobodyCanBeAttackedInTheOpeningTurn) {

@@ -27,5 +27,32 @@ TEST(Typesetter, KeepsFewFontsOpenHoweverManySizesTextsShrinkTo) {
     EXPECT_EQ(Pixels(render(30, 0)), first) << "a font opened again sets the text as before";
 }
 
+/// The first row of pixels that the text covers more than half.
+int TopOfInk(const Surface& surface) {
+    for (int row = 0; row < surface->h; ++row)
+        for (int column = 0; column < surface->w; ++column) {
+            const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch + column * 4;
+            std::uint32_t value = 0;
+            std::memcpy(&value, pixel, 4);
+            if (value >> 24 > 128)
+                return row;
+        }
+    return surface->h;
+}
+
+TEST(Typesetter, TitleFiguresStandAsTallAsCapitalsAtEverySize) {
+    Typesetter typesetter;
+    for (const float size : {30.0F, 36.0F, 48.0F, 64.0F, 90.0F, 120.0F}) {
+        const engine::TextStyle style{.Font = engine::TextStyle::Face::Title, .Size = size};
+        const auto top = [&](std::string_view text) {
+            return TopOfInk(typesetter.Render(typesetter.LayOut(text, style, {600, 200}), style, 1, 0));
+        };
+        const int capital = top("H");
+        // An old-style zero, one or two only reaches the height of an "x", and a five or a nine hangs from it.
+        for (const std::string_view digit : {"0", "1", "2", "5", "9"})
+            EXPECT_LE(top(digit), capital + 1 + size / 60) << digit << " at " << size;
+    }
+}
+
 } // namespace
 } // namespace platform

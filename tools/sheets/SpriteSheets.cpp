@@ -53,9 +53,13 @@ void WriteSpriteSheets(const engine::Assets& assets, const std::filesystem::path
 void WriteTileSheets(const engine::Assets& assets, const std::filesystem::path& folder) {
     constexpr engine::Vec2 tileSize{120, 120};
     ContactSheet sheet({.Columns = 2 * TileColors.size(), .Cell = tileSize, .Paper = Panel});
-    for (const auto& [number, tile] : assets.Set("GroundTiles"))
+    for (const auto& [number, tile] : assets.Set("GroundTiles")) {
+        // A top row's border is never tinted.
+        if (number.ends_with("/border"))
+            continue;
         for (const auto& [meaning, color] : TileColors)
             sheet.Add(fmt::format("{} {}", number, meaning), Picture(tile, tileSize, color));
+    }
     sheet.Write(folder, "tile-colours");
 }
 
