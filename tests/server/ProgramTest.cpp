@@ -3,6 +3,7 @@
 #include "server/RawClient.h"
 #include "server/Streams.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -202,6 +203,33 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
     EXPECT_LT(server.TimeToTellTheTime(), 1s);
     EXPECT_TRUE(silent.front().ClosedWithin(1s));
     EXPECT_FALSE(silent.back().ClosedWithin(0ms));
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, RefusesJunkAndRequestsInDoubtSoThatPlayersMeetRealParties) {
+    Running server({"--db", Database::InMemory});
+    httplib::Client client(server.Address);
+    const std::string type = "application/octet-stream";
+    std::string junk(5'000, '\0');
+    for (std::size_t at = 0; at < junk.size(); ++at)
+        junk[at] = static_cast<char>(at * 131 % 251);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Junk", junk, type)->status, Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Wrong", Save("a save"), type)->status,
+              Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=290&name=Real", Party("real"), type)->status, Status::Ok);
+    EXPECT_EQ(client.Get("/GetPlayerData.php?rating=300&name=Me")->body, Party("real"));
+    EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Party("no save"), type)->status, Status::BadRequest);
+
+    for (const char* query : {"/CloudDownload.php?id=-7&name=Ash", "/VerifyCloudID.php?id=-7&name=Ash",
+                              "/SendLeader.php?name=%FF%FEAsh", "/SendReport.php?name=A%C0%AFsh"})
+        EXPECT_EQ(client.Get(query)->status, Status::BadRequest) << query;
+    const std::string save = Save("whole");
+    RawClient twoLengths(server.Port);
+    twoLengths.Send(fmt::format("PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\nContent-Length: "
+                                "{}\r\nContent-Length: 4\r\n\r\n{}",
+                                save.size(), save));
+    EXPECT_EQ(StatusOf(twoLengths.Reply()), Status::BadRequest);
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash")->body, "");
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
 
