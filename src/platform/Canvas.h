@@ -23,6 +23,7 @@ public:
     bool Waiting() const { return textures_.Waiting(); }
     /// Whether the last frame rasterised a picture or a text that it had not drawn before.
     bool Grew() const { return textures_.Grew(); }
+    const TextureCache& Textures() const { return textures_; }
 
 private:
     /// What stands still is sharper on whole pixels; what moves is smoother between them.

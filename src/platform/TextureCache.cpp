@@ -153,6 +153,7 @@ void TextureCache::RasterizeAll(std::span<const Job> jobs) {
             std::rethrow_exception(faults[job]);
         jobs[job].second->Pixels = Upload(surfaces[job], jobs[job].second->Size);
     }
+    picturesMade_ += static_cast<std::int64_t>(jobs.size());
 }
 
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
@@ -164,8 +165,10 @@ const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw
                                            scale_, draw.Stretched);
         if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
+        ++picturesMade_;
     } else if (!entry.Pixels) {
         entry.Pixels = Upload(RasterizeFor(draw, box, entry.Ink), entry.Size);
+        ++picturesMade_;
     }
     entry.LastFrame = frame_;
     return entry;
@@ -184,6 +187,7 @@ const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
             const int width = static_cast<int>(std::ceil(layout.Size * scale_ * OutlineWidth));
             entry.Outline = Upload(typesetter_.Render(layout, style, scale_, width), entry.OutlineSize);
         }
+        ++textsMade_;
     }
     entry.LastFrame = frame_;
     return entry;

@@ -49,6 +49,9 @@ public:
     bool Waiting() const;
     /// Whether the frame being drawn has made a texture.
     bool Grew() const { return grown_; }
+    /// How many pictures and texts have become textures since the cache was made.
+    std::int64_t PicturesMade() const { return picturesMade_; }
+    std::int64_t TextsMade() const { return textsMade_; }
 
     /// Frees what has not been drawn in the last `frames` frames.
     void ReleaseOlderThan(std::int64_t frames);
@@ -76,6 +79,8 @@ private:
     std::int64_t frame_ = 0;
     bool grown_ = false;
     bool background_;
+    std::int64_t picturesMade_ = 0;
+    std::int64_t textsMade_ = 0;
 };
 
 } // namespace platform

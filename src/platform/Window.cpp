@@ -89,6 +89,7 @@ public:
 
     void ReleaseUnusedPictures() { canvas_.ReleaseUnused(); }
     bool Settled() const { return settled_; }
+    const TextureCache& Textures() const { return canvas_.Textures(); }
 
 private:
     void Dispatch(const SDL_Event& event, engine::Input& input) {
@@ -163,6 +164,14 @@ void Window::ReleaseUnusedPictures() {
 
 bool Window::Settled() const {
     return impl_->Settled();
+}
+
+std::int64_t Window::PicturesMade() const {
+    return impl_->Textures().PicturesMade();
+}
+
+std::int64_t Window::TextsMade() const {
+    return impl_->Textures().TextsMade();
 }
 
 } // namespace platform

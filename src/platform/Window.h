@@ -4,6 +4,7 @@
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -24,6 +25,9 @@ public:
     void ReleaseUnusedPictures();
     /// Whether the last frame presented needed no new picture and has none still on its way.
     bool Settled() const;
+    /// How many pictures and texts have become textures since the window opened.
+    std::int64_t PicturesMade() const;
+    std::int64_t TextsMade() const;
 
 private:
     class Impl;
