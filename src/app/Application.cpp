@@ -40,7 +40,8 @@ private:
 
 /// When asked for, writes how long each turn of the main loop took, from the moment the thread wakes to the moment it
 /// next sleeps, with one line a turn: when it began, in milliseconds of Unix time, the scene (0 the title, 1 the game),
-/// the turn in microseconds, the ticks it ran, and the pictures and the texts that became textures in it.
+/// the turn in microseconds, the ticks it ran, the pictures and the texts that became textures in it, and whether it
+/// drew a frame, drew one that lacked a large picture still on its way, or held one back to make what it lacked.
 class TurnLog {
 public:
     TurnLog(const std::filesystem::path& file, const platform::Window& window)
@@ -65,16 +66,17 @@ public:
         if (!file_)
             return;
         const auto now = Clock::now();
-        const auto pictures = window_.PicturesMade();
-        const auto texts = window_.TextsMade();
+        const platform::Window::Counts done = window_.Done();
         using std::chrono::duration_cast;
+        const auto count = [](std::int64_t now, std::int64_t before) { return static_cast<long long>(now - before); };
         std::fprintf(
-            file_, "%lld %d %lld %d %lld %lld\n",
+            file_, "%lld %d %lld %d %lld %lld %lld %lld %lld\n",
             static_cast<long long>(duration_cast<std::chrono::milliseconds>(wokeAt_.time_since_epoch()).count()), scene,
             static_cast<long long>(duration_cast<std::chrono::microseconds>(now - woke_).count()), ticks_,
-            static_cast<long long>(pictures - pictures_), static_cast<long long>(texts - texts_));
-        pictures_ = pictures;
-        texts_ = texts;
+            count(done.Pictures, done_.Pictures), count(done.Texts, done_.Texts),
+            count(done.FramesDrawn, done_.FramesDrawn), count(done.FramesDrawnLacking, done_.FramesDrawnLacking),
+            count(done.FramesHeldBack, done_.FramesHeldBack));
+        done_ = done;
     }
 
 private:
@@ -85,8 +87,7 @@ private:
     Clock::time_point woke_ = Clock::now();
     std::chrono::system_clock::time_point wokeAt_ = std::chrono::system_clock::now();
     int ticks_ = 0;
-    std::int64_t pictures_ = 0;
-    std::int64_t texts_ = 0;
+    platform::Window::Counts done_;
 };
 
 /// How long the window must have needed no new picture before a tune is rendered. A screen is often made ready over

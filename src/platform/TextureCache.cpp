@@ -68,13 +68,17 @@ Surface Rasterize(const engine::Sprite& sprite, Vec2 box, float scale, bool cove
     return Surface(Require(IMG_LoadSizedSVG_RW(source.get(), width, 0), sprite.File.string()));
 }
 
-void TextureCache::BeginFrame(float scale) {
+void TextureCache::UseScale(float scale) {
     if (scale != scale_) {
         pictures_.clear();
         texts_.clear();
         typesetter_.CloseFonts();
         scale_ = scale;
     }
+}
+
+void TextureCache::BeginFrame(float scale) {
+    UseScale(scale);
     for (std::int64_t kept = FramesKeptAtFirst; grown_ && kept > 0 && Bytes() > BudgetBytes; kept /= 2)
         ReleaseOlderThan(kept);
     grown_ = false;
@@ -88,6 +92,16 @@ Vec2 TextureCache::BoxOf(const engine::DrawCommand& draw) {
 bool TextureCache::InBackground(const engine::DrawCommand& draw, Vec2 box) const {
     // The first frame is drawn whole: it stays up, alone, while the rest of the game is made ready.
     return background_ && frame_ > 1 && !draw.Animated && box.x * box.y * scale_ * scale_ >= LargePicture;
+}
+
+void TextureCache::Collect(const engine::DrawCommand& draw, Vec2 box, Entry& entry) {
+    if (!entry.Rasterizing.valid())
+        entry.Rasterizing =
+            std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_, scale_, draw.Stretched);
+    if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
+        ++picturesMade_;
+    }
 }
 
 Surface TextureCache::RasterizeFor(const engine::DrawCommand& draw, Vec2 box, engine::Bounds& ink) const {
@@ -104,25 +118,37 @@ float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
     return draw.Animated ? side * side : box.x * box.y;
 }
 
-void TextureCache::Prepare(const engine::DrawList& frame) {
+bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Clock::time_point deadline) {
     std::vector<Job> missing;
-    for (const engine::DrawCommand& draw : frame) {
-        if (draw.Draws != engine::DrawCommand::Kind::Picture || !draw.Picture)
+    std::vector<const engine::DrawCommand*> texts;
+    bool whole = true;
+    for (const engine::DrawCommand* draw : shown) {
+        if (draw->Draws == engine::DrawCommand::Kind::Text)
+            texts.push_back(draw);
+        if (draw->Draws != engine::DrawCommand::Kind::Picture || !draw->Picture)
             continue;
-        const Vec2 box = BoxOf(draw);
-        Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
+        const Vec2 box = BoxOf(*draw);
+        Entry& entry = pictures_[{draw->Picture, box.x, box.y, draw->Stretched}];
+        // So that nothing made for a frame that is not drawn yet is freed before it is.
+        entry.LastFrame = frame_;
         const bool listed = std::ranges::any_of(missing, [&](const Job& job) { return job.second == &entry; });
-        if (!entry.Pixels && !listed && !InBackground(draw, box))
-            missing.emplace_back(&draw, &entry);
+        if (!entry.Pixels && InBackground(*draw, box))
+            Collect(*draw, box, entry);
+        else if (!entry.Pixels && !listed)
+            missing.emplace_back(draw, &entry);
+        whole = whole && (entry.Pixels || !entry.Rasterizing.valid());
     }
-    if (missing.size() < 2)
-        return;
     // In batches, so that few pixels wait at once to become textures.
-    for (std::size_t first = 0, last = 0; first < missing.size(); first = last) {
+    std::size_t first = 0;
+    for (std::size_t last = 0; first < missing.size() && Clock::now() < deadline; first = last) {
         for (float pixels = 0; last < missing.size() && (last == first || pixels < BatchPixels); ++last)
             pixels += PixelsOf(*missing[last].first);
         RasterizeAll(std::span(missing).subspan(first, last - first));
     }
+    std::size_t made = 0;
+    for (; made < texts.size() && Clock::now() < deadline; ++made)
+        Text(*texts[made]);
+    return whole && first == missing.size() && made == texts.size();
 }
 
 void TextureCache::RasterizeAll(std::span<const Job> jobs) {
@@ -160,12 +186,7 @@ const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw
     const Vec2 box = BoxOf(draw);
     Entry& entry = pictures_[{draw.Picture, box.x, box.y, draw.Stretched}];
     if (!entry.Pixels && InBackground(draw, box)) {
-        if (!entry.Rasterizing.valid())
-            entry.Rasterizing = std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_,
-                                           scale_, draw.Stretched);
-        if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
-        ++picturesMade_;
+        Collect(draw, box, entry);
     } else if (!entry.Pixels) {
         entry.Pixels = Upload(RasterizeFor(draw, box, entry.Ink), entry.Size);
         ++picturesMade_;

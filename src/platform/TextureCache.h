@@ -3,6 +3,7 @@
 #include "engine/DrawList.h"
 #include "platform/Typesetter.h"
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -37,10 +38,17 @@ public:
     explicit TextureCache(SDL_Renderer& renderer, bool background = false)
         : renderer_(renderer), background_(background) {}
 
+    using Clock = std::chrono::steady_clock;
+
     /// `scale` is the window's, in pixels to the unit. A change of it makes every texture useless.
+    void UseScale(float scale);
     void BeginFrame(float scale);
-    /// Rasterises, on all cores at once, the pictures of a frame that are still missing.
-    void Prepare(const engine::DrawList& frame);
+    /// Makes what the draws that a frame shows still lack, until `deadline`: their pictures on all cores at once, a
+    /// million pixels at a time, then their texts; and it starts or collects their large pictures in the background.
+    /// Whether they now have everything. A deadline that has passed leaves the rest for later, whole pictures and
+    /// texts at a time.
+    bool Prepare(std::span<const engine::DrawCommand* const> shown,
+                 Clock::time_point deadline = Clock::time_point::max());
     const Entry& Picture(const engine::DrawCommand& draw);
     const Entry& Text(const engine::DrawCommand& draw);
 
@@ -66,6 +74,8 @@ private:
     float PixelsOf(const engine::DrawCommand& draw) const;
     void RasterizeAll(std::span<const Job> jobs);
     bool InBackground(const engine::DrawCommand& draw, engine::Vec2 box) const;
+    /// Of a picture that is rasterised in the background: starts that, or makes a texture of it once it is done.
+    void Collect(const engine::DrawCommand& draw, engine::Vec2 box, Entry& entry);
     /// Thread-safe. `ink` is told where a figure's part lies.
     Surface RasterizeFor(const engine::DrawCommand& draw, engine::Vec2 box, engine::Bounds& ink) const;
     Texture Upload(const Surface& surface, engine::Vec2& size);
