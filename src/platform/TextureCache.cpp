@@ -145,10 +145,9 @@ bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Cl
             pixels += PixelsOf(*missing[last].first);
         RasterizeAll(std::span(missing).subspan(first, last - first));
     }
-    std::size_t made = 0;
-    for (; made < texts.size() && Clock::now() < deadline; ++made)
-        Text(*texts[made]);
-    return whole && first == missing.size() && made == texts.size();
+    for (const engine::DrawCommand* text : texts)
+        whole = TextFor(*text, Clock::now() < deadline).Pixels && whole;
+    return whole && first == missing.size();
 }
 
 void TextureCache::RasterizeAll(std::span<const Job> jobs) {
@@ -196,11 +195,15 @@ const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw
 }
 
 const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
+    return TextFor(draw, true);
+}
+
+TextureCache::Entry& TextureCache::TextFor(const engine::DrawCommand& draw, bool make) {
     const engine::TextStyle& style = draw.Style;
     const bool outlined = style.Outline.a > 0;
     Entry& entry = texts_[{draw.Text, draw.Size.x, draw.Size.y, style.Size, static_cast<int>(style.Font),
                            static_cast<int>(style.Across), style.Wraps, outlined}];
-    if (!entry.Pixels) {
+    if (!entry.Pixels && make) {
         const engine::TextLayout layout = typesetter_.LayOut(draw.Text, style, draw.Size);
         entry.TextHeight = layout.Size * (1 + engine::LineSpacing * static_cast<float>(layout.Lines.size() - 1));
         entry.Pixels = Upload(typesetter_.Render(layout, style, scale_, 0), entry.Size);

@@ -78,6 +78,8 @@ private:
     void Collect(const engine::DrawCommand& draw, engine::Vec2 box, Entry& entry);
     /// Thread-safe. `ink` is told where a figure's part lies.
     Surface RasterizeFor(const engine::DrawCommand& draw, engine::Vec2 box, engine::Bounds& ink) const;
+    /// Without `make`, a text that has no texture yet is left without.
+    Entry& TextFor(const engine::DrawCommand& draw, bool make);
     Texture Upload(const Surface& surface, engine::Vec2& size);
     std::size_t Bytes() const;
 

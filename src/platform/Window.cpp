@@ -85,18 +85,22 @@ public:
         settled_ = !exposed_ && frame == shown_ && !canvas_.Waiting();
         if (settled_)
             return;
-        if (!Ready(frame)) {
-            settled_ = false;
+        const bool ready = Ready(frame);
+        if (ready) {
+            shown_ = std::move(frame);
+            presented_ = true;
+            waitingSince_.reset();
+        } else {
             ++done_.FramesHeldBack;
-            return;
+            settled_ = false;
+            // A window that must be drawn again meanwhile shows the last frame again.
+            if (!exposed_)
+                return;
         }
-        shown_ = std::move(frame);
         exposed_ = false;
-        presented_ = true;
-        waitingSince_.reset();
         canvas_.Draw(shown_);
         SDL_RenderPresent(renderer_.get());
-        settled_ = !canvas_.Grew() && !canvas_.Waiting();
+        settled_ = ready && !canvas_.Grew() && !canvas_.Waiting();
         ++done_.FramesDrawn;
         done_.FramesDrawnLacking += canvas_.Waiting() ? 1 : 0;
     }
@@ -119,9 +123,9 @@ public:
 private:
     /// Whether to draw the frame in this turn. What it lacks is made over as many turns as that takes, a few
     /// milliseconds in each, so that a new screen shows whole and no turn stalls; the window meanwhile shows the last
-    /// frame. The first frame and one that the window must show again are drawn at once.
+    /// frame. The first frame is drawn at once.
     bool Ready(const engine::DrawList& frame) {
-        if (!presented_ || exposed_)
+        if (!presented_)
             return true;
         const auto now = Clock::now();
         if (!waitingSince_)

@@ -50,5 +50,45 @@ TEST(TextureCache, DrawsTheFirstFrameWholeAndRasterisesLargePicturesLaterInTheBa
     EXPECT_FALSE(cache.Waiting());
 }
 
+TEST(TextureCache, MakesWhatAFrameLacksUntilItsDeadlineAndSaysWhetherItHasEverything) {
+    const Surface target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+    const Renderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    TextureCache cache(*renderer, true);
+    cache.BeginFrame(1);
+    cache.BeginFrame(1);
+
+    std::vector<engine::DrawCommand> frame;
+    for (const char* name : {"House", "Eclipse", "Years"})
+        frame.push_back(
+            {.Draws = engine::DrawCommand::Kind::Picture, .Size = {96, 96}, .Picture = PageSized(name).Picture});
+    frame.push_back({.Draws = engine::DrawCommand::Kind::Text, .Size = {600, 100}, .Text = "Life was peaceful."});
+    frame.push_back(frame.front()); // The same picture twice is made once.
+    const engine::DrawCommand large = PageSized("Present");
+    std::vector<const engine::DrawCommand*> shown;
+    for (const engine::DrawCommand& draw : frame)
+        shown.push_back(&draw);
+
+    EXPECT_FALSE(cache.Prepare(shown, TextureCache::Clock::now()));
+    EXPECT_EQ(cache.PicturesMade(), 0);
+    EXPECT_EQ(cache.TextsMade(), 0);
+
+    EXPECT_TRUE(cache.Prepare(shown));
+    EXPECT_EQ(cache.PicturesMade(), 3);
+    EXPECT_EQ(cache.TextsMade(), 1);
+    EXPECT_TRUE(cache.Prepare(shown, TextureCache::Clock::now())) << "nothing is left to make";
+
+    // A large picture is made in the background, and the frame lacks it until it has become a texture.
+    shown.push_back(&large);
+    int turns = 1;
+    for (; !cache.Prepare(shown, TextureCache::Clock::now()) && turns < 500; ++turns)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(turns, 1);
+    EXPECT_LT(turns, 500);
+    EXPECT_EQ(cache.PicturesMade(), 4);
+    cache.BeginFrame(1);
+    EXPECT_EQ(cache.Picture(large).Size.x, 960);
+    EXPECT_EQ(cache.PicturesMade(), 4);
+}
+
 } // namespace
 } // namespace platform
