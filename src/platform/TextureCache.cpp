@@ -56,6 +56,46 @@ Surface Crop(SDL_Surface& picture, engine::Bounds& ink) {
     return cropped;
 }
 
+/// Thread-safe.
+TextureCache::Rasterized RasterizeOrder(const TextureCache::Order& order) {
+    if (!order.Animated)
+        return {Rasterize(*order.Sprite, order.Box, order.Scale, order.Stretched)};
+    const float side = std::min(order.Box.x, LargestFigure);
+    const Surface whole = Rasterize(*order.Sprite, {side, side}, order.Scale, false);
+    TextureCache::Rasterized cropped;
+    cropped.Pixels = Crop(*whole, cropped.Ink);
+    return cropped;
+}
+
+/// On all cores at once: each thread takes the next picture that nobody has taken; they only read the drawings and
+/// write their own. Rethrows what the first that failed threw.
+std::vector<TextureCache::Rasterized> RasterizeAll(const std::vector<TextureCache::Order>& orders) {
+    std::vector<TextureCache::Rasterized> done(orders.size());
+    std::vector<std::exception_ptr> faults(orders.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t job = next++; job < orders.size(); job = next++) {
+            try {
+                done[job] = RasterizeOrder(orders[job]);
+            } catch (...) {
+                faults[job] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(orders.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> threads;
+        for (std::size_t helper = 0; helper < helpers; ++helper)
+            threads.emplace_back(work);
+        work();
+    }
+    for (const std::exception_ptr& fault : faults)
+        if (fault)
+            std::rethrow_exception(fault);
+    return done;
+}
+
 } // namespace
 
 Surface Rasterize(const engine::Sprite& sprite, Vec2 box, float scale, bool cover) {
@@ -104,12 +144,8 @@ void TextureCache::Collect(const engine::DrawCommand& draw, Vec2 box, Entry& ent
     }
 }
 
-Surface TextureCache::RasterizeFor(const engine::DrawCommand& draw, Vec2 box, engine::Bounds& ink) const {
-    if (!draw.Animated)
-        return Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched);
-    const float side = std::min(box.x * scale_, LargestFigure);
-    const Surface whole = Rasterize(*draw.Picture, {side, side}, scale_, false);
-    return Crop(*whole, ink);
+TextureCache::Order TextureCache::OrderFor(const engine::DrawCommand& draw) const {
+    return {draw.Picture, BoxOf(draw) * scale_, scale_, draw.Animated, draw.Stretched};
 }
 
 float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
@@ -119,6 +155,8 @@ float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
 }
 
 bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Clock::time_point deadline) {
+    const bool now = deadline == Clock::time_point::max();
+    CollectLater(now);
     std::vector<Job> missing;
     std::vector<const engine::DrawCommand*> texts;
     bool whole = true;
@@ -128,57 +166,79 @@ bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Cl
         if (draw->Draws != engine::DrawCommand::Kind::Picture || !draw->Picture)
             continue;
         const Vec2 box = BoxOf(*draw);
-        Entry& entry = pictures_[{draw->Picture, box.x, box.y, draw->Stretched}];
+        const PictureKey key{draw->Picture, box.x, box.y, draw->Stretched};
+        Entry& entry = pictures_[key];
         // So that nothing made for a frame that is not drawn yet is freed before it is.
         entry.LastFrame = frame_;
-        const bool listed = std::ranges::any_of(missing, [&](const Job& job) { return job.second == &entry; });
-        if (!entry.Pixels && InBackground(*draw, box))
+        if (entry.Pixels)
+            continue;
+        if (InBackground(*draw, box)) {
             Collect(*draw, box, entry);
-        else if (!entry.Pixels && !listed)
+            whole = whole && entry.Pixels;
+        } else if (std::ranges::find(later_, key) != later_.end()) {
+            whole = false;
+        } else if (std::ranges::none_of(missing, [&](const Job& job) { return job.second == &entry; })) {
             missing.emplace_back(draw, &entry);
-        whole = whole && (entry.Pixels || !entry.Rasterizing.valid());
+        }
     }
-    // In batches, so that few pixels wait at once to become textures.
-    std::size_t first = 0;
-    for (std::size_t last = 0; first < missing.size() && Clock::now() < deadline; first = last) {
-        for (float pixels = 0; last < missing.size() && (last == first || pixels < BatchPixels); ++last)
-            pixels += PixelsOf(*missing[last].first);
-        RasterizeAll(std::span(missing).subspan(first, last - first));
+    if (now) {
+        RasterizeNow(missing);
+    } else {
+        RasterizeLater(missing);
+        whole = whole && missing.empty();
     }
     for (const engine::DrawCommand* text : texts)
         whole = TextFor(*text, Clock::now() < deadline).Pixels && whole;
-    return whole && first == missing.size();
+    return whole;
 }
 
-void TextureCache::RasterizeAll(std::span<const Job> jobs) {
-    // Each thread takes the next picture that nobody has taken; they only read the drawings and write their own.
-    std::vector<Surface> surfaces(jobs.size());
-    std::vector<std::exception_ptr> faults(jobs.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t job = next++; job < jobs.size(); job = next++) {
-            try {
-                const auto [draw, entry] = jobs[job];
-                surfaces[job] = RasterizeFor(*draw, BoxOf(*draw), entry->Ink);
-            } catch (...) {
-                faults[job] = std::current_exception();
-            }
+void TextureCache::RasterizeNow(std::span<const Job> jobs) {
+    // In batches, so that few pixels wait at once to become textures.
+    for (std::size_t first = 0, last = 0; first < jobs.size(); first = last) {
+        std::vector<Order> orders;
+        for (float pixels = 0; last < jobs.size() && (last == first || pixels < BatchPixels); ++last) {
+            pixels += PixelsOf(*jobs[last].first);
+            orders.push_back(OrderFor(*jobs[last].first));
         }
-    };
-    {
-        const std::size_t helpers =
-            std::min<std::size_t>(jobs.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
-        std::vector<std::jthread> threads;
-        for (std::size_t helper = 0; helper < helpers; ++helper)
-            threads.emplace_back(work);
-        work();
+        std::vector<Rasterized> done = RasterizeAll(orders);
+        for (std::size_t job = first; job < last; ++job)
+            Place(*jobs[job].second, std::move(done[job - first]));
     }
-    for (std::size_t job = 0; job < jobs.size(); ++job) {
-        if (faults[job])
-            std::rethrow_exception(faults[job]);
-        jobs[job].second->Pixels = Upload(surfaces[job], jobs[job].second->Size);
+}
+
+void TextureCache::RasterizeLater(std::span<const Job> jobs) {
+    if (rasterizingLater_.valid() || jobs.empty())
+        return;
+    std::vector<Order> orders;
+    for (float pixels = 0; orders.size() < jobs.size() && (orders.empty() || pixels < BatchPixels);) {
+        const engine::DrawCommand& draw = *jobs[orders.size()].first;
+        pixels += PixelsOf(draw);
+        orders.push_back(OrderFor(draw));
+        const Vec2 box = BoxOf(draw);
+        later_.emplace_back(draw.Picture, box.x, box.y, draw.Stretched);
     }
-    picturesMade_ += static_cast<std::int64_t>(jobs.size());
+    laterScale_ = scale_;
+    rasterizingLater_ = std::async(std::launch::async, RasterizeAll, std::move(orders));
+}
+
+void TextureCache::CollectLater(bool wait) {
+    if (!rasterizingLater_.valid() ||
+        (!wait && rasterizingLater_.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+        return;
+    std::vector<Rasterized> done = rasterizingLater_.get();
+    // What was freed, or drawn at another scale, meanwhile, is not kept.
+    for (std::size_t job = 0; job < done.size() && laterScale_ == scale_; ++job) {
+        const auto entry = pictures_.find(later_[job]);
+        if (entry != pictures_.end() && !entry->second.Pixels)
+            Place(entry->second, std::move(done[job]));
+    }
+    later_.clear();
+}
+
+void TextureCache::Place(Entry& entry, Rasterized rasterized) {
+    entry.Pixels = Upload(rasterized.Pixels, entry.Size);
+    entry.Ink = rasterized.Ink;
+    ++picturesMade_;
 }
 
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
@@ -187,8 +247,7 @@ const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw
     if (!entry.Pixels && InBackground(draw, box)) {
         Collect(draw, box, entry);
     } else if (!entry.Pixels) {
-        entry.Pixels = Upload(RasterizeFor(draw, box, entry.Ink), entry.Size);
-        ++picturesMade_;
+        Place(entry, RasterizeOrder(OrderFor(draw)));
     }
     entry.LastFrame = frame_;
     return entry;

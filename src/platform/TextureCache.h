@@ -43,10 +43,10 @@ public:
     /// `scale` is the window's, in pixels to the unit. A change of it makes every texture useless.
     void UseScale(float scale);
     void BeginFrame(float scale);
-    /// Makes what the draws that a frame shows still lack, until `deadline`: their pictures on all cores at once, a
-    /// million pixels at a time, then their texts; and it starts or collects their large pictures in the background.
-    /// Whether they now have everything. A deadline that has passed leaves the rest for later, whole pictures and
-    /// texts at a time.
+    /// Makes what the draws that a frame shows still lack. With no deadline, at once: their pictures on all cores, a
+    /// million pixels at a time, and their texts. With one, their pictures go on being rasterised on other threads, a
+    /// million pixels at a time, and their texts are made until the deadline. Either way it starts or collects their
+    /// large pictures in the background. Whether they now have everything.
     bool Prepare(std::span<const engine::DrawCommand* const> shown,
                  Clock::time_point deadline = Clock::time_point::max());
     const Entry& Picture(const engine::DrawCommand& draw);
@@ -64,6 +64,20 @@ public:
     /// Frees what has not been drawn in the last `frames` frames.
     void ReleaseOlderThan(std::int64_t frames);
 
+    /// What a picture is rasterised from, copied so that another thread can do it while the frames change.
+    struct Order {
+        const engine::Sprite* Sprite;
+        /// In pixels.
+        engine::Vec2 Box;
+        float Scale;
+        bool Animated;
+        bool Stretched;
+    };
+    struct Rasterized {
+        Surface Pixels;
+        engine::Bounds Ink{{}, {1, 1}};
+    };
+
 private:
     using PictureKey = std::tuple<const engine::Sprite*, float, float, bool>;
     using TextKey = std::tuple<std::string, float, float, float, int, int, bool, bool>;
@@ -72,12 +86,17 @@ private:
     static engine::Vec2 BoxOf(const engine::DrawCommand& draw);
     /// About how many pixels the picture will take.
     float PixelsOf(const engine::DrawCommand& draw) const;
-    void RasterizeAll(std::span<const Job> jobs);
+    Order OrderFor(const engine::DrawCommand& draw) const;
+    /// On all cores at once, on this thread, a million pixels at a time.
+    void RasterizeNow(std::span<const Job> jobs);
+    /// Starts rasterising on other threads as many of the jobs as make a million pixels, unless some still are.
+    void RasterizeLater(std::span<const Job> jobs);
+    /// Makes textures of what was rasterised on other threads, once it is done or, with `wait`, once it will be.
+    void CollectLater(bool wait);
+    void Place(Entry& entry, Rasterized rasterized);
     bool InBackground(const engine::DrawCommand& draw, engine::Vec2 box) const;
     /// Of a picture that is rasterised in the background: starts that, or makes a texture of it once it is done.
     void Collect(const engine::DrawCommand& draw, engine::Vec2 box, Entry& entry);
-    /// Thread-safe. `ink` is told where a figure's part lies.
-    Surface RasterizeFor(const engine::DrawCommand& draw, engine::Vec2 box, engine::Bounds& ink) const;
     /// Without `make`, a text that has no texture yet is left without.
     Entry& TextFor(const engine::DrawCommand& draw, bool make);
     Texture Upload(const Surface& surface, engine::Vec2& size);
@@ -93,6 +112,10 @@ private:
     bool background_;
     std::int64_t picturesMade_ = 0;
     std::int64_t textsMade_ = 0;
+    /// Pictures being rasterised on other threads, and the entries that they are for.
+    std::vector<PictureKey> later_;
+    float laterScale_ = 0;
+    std::future<std::vector<Rasterized>> rasterizingLater_;
 };
 
 } // namespace platform
