@@ -57,6 +57,8 @@ public:
     TurnLog& operator=(const TurnLog&) = delete;
 
     void Woke(int ticks) {
+        if (!file_)
+            return;
         woke_ = Clock::now();
         wokeAt_ = std::chrono::system_clock::now();
         ticks_ = ticks;
