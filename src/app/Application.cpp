@@ -11,6 +11,7 @@
 #include "server/HttpServer.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -37,13 +38,68 @@ private:
     Timer::time_point due_ = Timer::now();
 };
 
+/// When asked for, writes how long each turn of the main loop took, from the moment the thread wakes to the moment it
+/// next sleeps, with one line a turn: when it began, in milliseconds of Unix time, the scene (0 the title, 1 the game),
+/// the turn in microseconds, the ticks it ran, the pictures and the texts that became textures in it, and whether it
+/// drew a frame, drew one that lacked a large picture still on its way, or held one back to make what it lacked.
+class TurnLog {
+public:
+    TurnLog(const std::filesystem::path& file, const platform::Window& window)
+        : file_(file.empty() ? nullptr : std::fopen(file.c_str(), "w")), window_(window) {
+        if (!file.empty() && !file_)
+            throw std::runtime_error("cannot write " + file.string());
+    }
+    ~TurnLog() {
+        if (file_)
+            std::fclose(file_);
+    }
+    TurnLog(const TurnLog&) = delete;
+    TurnLog& operator=(const TurnLog&) = delete;
+
+    void Woke(int ticks) {
+        if (!file_)
+            return;
+        woke_ = Clock::now();
+        wokeAt_ = std::chrono::system_clock::now();
+        ticks_ = ticks;
+    }
+
+    void Sleeping(int scene) {
+        if (!file_)
+            return;
+        const auto now = Clock::now();
+        const platform::Window::Counts done = window_.Done();
+        using std::chrono::duration_cast;
+        const auto count = [](std::int64_t now, std::int64_t before) { return static_cast<long long>(now - before); };
+        std::fprintf(
+            file_, "%lld %d %lld %d %lld %lld %lld %lld %lld\n",
+            static_cast<long long>(duration_cast<std::chrono::milliseconds>(wokeAt_.time_since_epoch()).count()), scene,
+            static_cast<long long>(duration_cast<std::chrono::microseconds>(now - woke_).count()), ticks_,
+            count(done.Pictures, done_.Pictures), count(done.Texts, done_.Texts),
+            count(done.FramesDrawn, done_.FramesDrawn), count(done.FramesDrawnLacking, done_.FramesDrawnLacking),
+            count(done.FramesHeldBack, done_.FramesHeldBack));
+        done_ = done;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::FILE* file_;
+    const platform::Window& window_;
+    Clock::time_point woke_ = Clock::now();
+    std::chrono::system_clock::time_point wokeAt_ = std::chrono::system_clock::now();
+    int ticks_ = 0;
+    platform::Window::Counts done_;
+};
+
 /// How long the window must have needed no new picture before a tune is rendered. A screen is often made ready over
 /// several frames, and its pictures and a tune each need megabytes for a moment.
 constexpr auto SettlingTime = std::chrono::milliseconds(500);
 
 /// Shows a scene for as long as `tick` asks for more. False when the window was closed. A tune that the game asks for
 /// waits until the window has settled.
-bool Play(platform::Window& window, platform::Mixer& audio, engine::Scene& scene, const std::function<bool()>& tick) {
+bool Play(platform::Window& window, platform::Mixer& audio, TurnLog& turns, int sceneNumber, engine::Scene& scene,
+          const std::function<bool()>& tick) {
     engine::Input input(scene);
     auto changed = std::chrono::steady_clock::now();
     for (Pacer pacer;;) {
@@ -52,7 +108,9 @@ bool Play(platform::Window& window, platform::Mixer& audio, engine::Scene& scene
         if (!window.Settled())
             changed = now;
         audio.HoldTunes(now - changed < SettlingTime);
+        turns.Sleeping(sceneNumber);
         int ticks = pacer.AwaitTicks();
+        turns.Woke(ticks);
         audio.HoldTunes(true);
         if (!window.HandleEvents(input))
             return false;
@@ -80,11 +138,12 @@ std::unique_ptr<server::HttpServer> StartStandInServer(const std::filesystem::pa
 
 } // namespace
 
-void RunGame(Config config, const std::filesystem::path& dataFolder) {
+void RunGame(Config config, const std::filesystem::path& dataFolder, const std::filesystem::path& turnLog) {
     std::filesystem::create_directories(dataFolder);
     const engine::Assets assets = engine::Assets::Load(platform::ProgramFolder() / "assets");
     platform::Window window("Ombrekin", engine::Find(assets.Set("Pictures"), "window-icon"));
     platform::Desktop desktop(window, dataFolder, OMBREKIN_VERSION);
+    TurnLog turns(turnLog, window);
 
     // The title goes up first, and the rest is made ready behind it.
     bool titleOver = false;
@@ -102,14 +161,14 @@ void RunGame(Config config, const std::filesystem::path& dataFolder) {
     MainScene game(assets, {audio, http, ads, desktop, files, dice}, config,
                    [&](const std::string& fault) { desktop.Log(fault); });
 
-    if (!Play(window, audio, boot.Scene, [&] {
+    if (!Play(window, audio, turns, 0, boot.Scene, [&] {
             boot.Scene.Tick();
             return !titleOver;
         }))
         return;
 
     game.Controller.Start();
-    Play(window, audio, game.Scene, [&] {
+    Play(window, audio, turns, 1, game.Scene, [&] {
         game.Tick();
         return true;
     });

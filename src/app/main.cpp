@@ -30,9 +30,11 @@ int main(int argc, char** argv) {
 #endif
     std::string configFile;
     std::string dataFolder;
+    std::string turnLog;
     CLI::App options("Ombrekin, a turn-based fantasy role-playing game", "ombrekin");
     options.add_option("--config", configFile, "Settings in TOML; see ombrekin.example.toml")->type_name("FILE");
     options.add_option("--data-dir", dataFolder, "Where the saves are kept")->type_name("DIR");
+    options.add_option("--turn-log", turnLog, "Writes how long each turn of the main loop takes")->type_name("FILE");
     options.set_version_flag("--version", "Ombrekin " OMBREKIN_VERSION);
     try {
         options.parse(argc, argv);
@@ -45,8 +47,9 @@ int main(int argc, char** argv) {
 
     try {
         const ombrekin::Config config = configFile.empty() ? ombrekin::Config{} : ombrekin::ReadConfig(configFile);
-        ombrekin::RunGame(config, dataFolder.empty() ? platform::UserDataFolder("Ombrekin")
-                                                     : std::filesystem::path(dataFolder));
+        ombrekin::RunGame(config,
+                          dataFolder.empty() ? platform::UserDataFolder("Ombrekin") : std::filesystem::path(dataFolder),
+                          turnLog);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         return Fail(error, true);

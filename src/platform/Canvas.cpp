@@ -66,28 +66,48 @@ SDL_Rect Canvas::VisibleArea() const {
     return ToPixels(View(), {{}, size_});
 }
 
+Canvas::Shown Canvas::ShownOf(const engine::DrawList& frame, const Transform& view) const {
+    const SDL_Rect visible = VisibleArea();
+    Shown shown;
+    for (const DrawCommand& draw : frame) {
+        SDL_Rect clip = draw.Clip ? ToPixels(view, *draw.Clip) : visible;
+        if (draw.Color.a != 0 && SDL_IntersectRect(&clip, &visible, &clip))
+            shown.emplace_back(&draw, clip);
+    }
+    return shown;
+}
+
+bool Canvas::PrepareShown(const Shown& shown, TextureCache::Clock::time_point deadline) {
+    std::vector<const DrawCommand*> draws;
+    for (const auto& [draw, clip] : shown)
+        draws.push_back(draw);
+    return textures_.Prepare(draws, deadline);
+}
+
+bool Canvas::Prepare(const engine::DrawList& frame, TextureCache::Clock::time_point deadline) {
+    const Transform view = View();
+    textures_.UseScale(view.XAxis.x);
+    return PrepareShown(ShownOf(frame, view), deadline);
+}
+
 void Canvas::Draw(const engine::DrawList& frame) {
     const Transform view = View();
-    const SDL_Rect visible = VisibleArea();
     scale_ = view.XAxis.x;
     textures_.BeginFrame(scale_);
-    textures_.Prepare(frame);
+    const Shown shown = ShownOf(frame, view);
+    PrepareShown(shown, TextureCache::Clock::time_point::max());
 
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
     SDL_RenderClear(&renderer_);
 
-    for (const DrawCommand& draw : frame) {
-        SDL_Rect clip = draw.Clip ? ToPixels(view, *draw.Clip) : visible;
-        if (draw.Color.a == 0 || !SDL_IntersectRect(&clip, &visible, &clip))
-            continue;
+    for (const auto& [draw, clip] : shown) {
         SDL_RenderSetClipRect(&renderer_, &clip);
-
-        const Transform toPixels = view * draw.Placement;
-        switch (draw.Draws) {
-        case DrawCommand::Kind::Solid: DrawQuad(nullptr, toPixels, {{}, draw.Size}, draw.Color); break;
-        case DrawCommand::Kind::Picture: DrawPicture(draw, toPixels); break;
-        case DrawCommand::Kind::Text: DrawText(draw, toPixels); break;
+        const Transform toPixels = view * draw->Placement;
+        switch (draw->Draws) {
+        case DrawCommand::Kind::Solid: DrawQuad(nullptr, toPixels, {{}, draw->Size}, draw->Color); break;
+        case DrawCommand::Kind::Picture: DrawPicture(*draw, toPixels); break;
+        case DrawCommand::Kind::Text: DrawText(*draw, toPixels); break;
         }
     }
 }

@@ -13,6 +13,8 @@ public:
         : renderer_(renderer), textures_(renderer, background), size_(size) {}
 
     void Draw(const engine::DrawList& frame);
+    /// Makes what the frame lacks until `deadline` (see TextureCache::Prepare); whether it then has everything.
+    bool Prepare(const engine::DrawList& frame, TextureCache::Clock::time_point deadline);
     /// Writes what was last drawn, without the bars. Throws when the file can't be written.
     void SavePng(const std::string& path) const;
 
@@ -23,6 +25,7 @@ public:
     bool Waiting() const { return textures_.Waiting(); }
     /// Whether the last frame rasterised a picture or a text that it had not drawn before.
     bool Grew() const { return textures_.Grew(); }
+    const TextureCache& Textures() const { return textures_; }
 
 private:
     /// What stands still is sharper on whole pixels; what moves is smoother between them.
@@ -30,6 +33,10 @@ private:
 
     engine::Transform View() const;
     SDL_Rect VisibleArea() const;
+    /// The draws that show something, each with the part of the output that it is kept within.
+    using Shown = std::vector<std::pair<const engine::DrawCommand*, SDL_Rect>>;
+    Shown ShownOf(const engine::DrawList& frame, const engine::Transform& view) const;
+    bool PrepareShown(const Shown& shown, TextureCache::Clock::time_point deadline);
     void DrawPicture(const engine::DrawCommand& draw, const engine::Transform& toPixels);
     void DrawSliced(const engine::DrawCommand& draw, const engine::Transform& toPixels);
     void DrawText(const engine::DrawCommand& draw, const engine::Transform& toPixels);

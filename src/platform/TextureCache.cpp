@@ -66,6 +66,48 @@ Surface Crop(SDL_Surface& picture, engine::Bounds& ink) {
     return cropped;
 }
 
+/// Thread-safe.
+TextureCache::Rasterized RasterizeOrder(const TextureCache::Order& order) {
+    if (!order.Animated)
+        return {Rasterize(*order.Sprite, order.Box, order.Scale, order.Stretched)};
+    const float side = std::min(order.Box.x, LargestFigure);
+    const Surface whole = Rasterize(*order.Sprite, {side, side}, order.Scale, false);
+    TextureCache::Rasterized cropped;
+    cropped.Pixels = Crop(*whole, cropped.Ink);
+    if (order.Pale)
+        Pale(*cropped.Pixels);
+    return cropped;
+}
+
+/// On all cores at once: each thread takes the next picture that nobody has taken; they only read the drawings and
+/// write their own. Rethrows what the first that failed threw.
+std::vector<TextureCache::Rasterized> RasterizeAll(const std::vector<TextureCache::Order>& orders) {
+    std::vector<TextureCache::Rasterized> done(orders.size());
+    std::vector<std::exception_ptr> faults(orders.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t job = next++; job < orders.size(); job = next++) {
+            try {
+                done[job] = RasterizeOrder(orders[job]);
+            } catch (...) {
+                faults[job] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(orders.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> threads;
+        for (std::size_t helper = 0; helper < helpers; ++helper)
+            threads.emplace_back(work);
+        work();
+    }
+    for (const std::exception_ptr& fault : faults)
+        if (fault)
+            std::rethrow_exception(fault);
+    return done;
+}
+
 } // namespace
 
 bool DrawsPale(engine::Color32 tint) {
@@ -105,13 +147,17 @@ Surface Rasterize(const engine::Sprite& sprite, Vec2 box, float scale, bool cove
     return Surface(Require(IMG_LoadSizedSVG_RW(source.get(), width, 0), sprite.File.string()));
 }
 
-void TextureCache::BeginFrame(float scale) {
+void TextureCache::UseScale(float scale) {
     if (scale != scale_) {
         pictures_.clear();
         texts_.clear();
         typesetter_.CloseFonts();
         scale_ = scale;
     }
+}
+
+void TextureCache::BeginFrame(float scale) {
+    UseScale(scale);
     for (std::int64_t kept = FramesKeptAtFirst; grown_ && kept > 0 && Bytes() > BudgetBytes; kept /= 2)
         ReleaseOlderThan(kept);
     grown_ = false;
@@ -132,15 +178,19 @@ bool TextureCache::InBackground(const engine::DrawCommand& draw, Vec2 box) const
     return background_ && frame_ > 1 && !draw.Animated && box.x * box.y * scale_ * scale_ >= LargePicture;
 }
 
-Surface TextureCache::RasterizeFor(const engine::DrawCommand& draw, Vec2 box, engine::Bounds& ink) const {
-    if (!draw.Animated)
-        return Rasterize(*draw.Picture, box * scale_, scale_, draw.Stretched);
-    const float side = std::min(box.x * scale_, LargestFigure);
-    const Surface whole = Rasterize(*draw.Picture, {side, side}, scale_, false);
-    Surface part = Crop(*whole, ink);
-    if (DrawsPale(draw.Color))
-        Pale(*part);
-    return part;
+void TextureCache::Collect(const engine::DrawCommand& draw, Vec2 box, Entry& entry) {
+    if (!entry.Rasterizing.valid())
+        entry.Rasterizing =
+            std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_, scale_, draw.Stretched);
+    if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
+        ++picturesMade_;
+    }
+}
+
+TextureCache::Order TextureCache::OrderFor(const engine::DrawCommand& draw) const {
+    return {draw.Picture,  BoxOf(draw) * scale_, scale_,
+            draw.Animated, draw.Stretched,       draw.Animated && DrawsPale(draw.Color)};
 }
 
 float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
@@ -149,79 +199,114 @@ float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
     return draw.Animated ? side * side : box.x * box.y;
 }
 
-void TextureCache::Prepare(const engine::DrawList& frame) {
+bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Clock::time_point deadline) {
+    const bool now = deadline == Clock::time_point::max();
+    CollectLater(now);
     std::vector<Job> missing;
-    for (const engine::DrawCommand& draw : frame) {
-        if (draw.Draws != engine::DrawCommand::Kind::Picture || !draw.Picture)
+    std::vector<const engine::DrawCommand*> texts;
+    bool whole = true;
+    for (const engine::DrawCommand* draw : shown) {
+        if (draw->Draws == engine::DrawCommand::Kind::Text)
+            texts.push_back(draw);
+        if (draw->Draws != engine::DrawCommand::Kind::Picture || !draw->Picture)
             continue;
-        const Vec2 box = BoxOf(draw);
-        Entry& entry = pictures_[KeyOf(draw)];
-        const bool listed = std::ranges::any_of(missing, [&](const Job& job) { return job.second == &entry; });
-        if (!entry.Pixels && !listed && !InBackground(draw, box))
-            missing.emplace_back(&draw, &entry);
+        const Vec2 box = BoxOf(*draw);
+        const PictureKey key = KeyOf(*draw);
+        Entry& entry = pictures_[key];
+        // So that nothing made for a frame that is not drawn yet is freed before it is.
+        entry.LastFrame = frame_;
+        if (entry.Pixels)
+            continue;
+        if (InBackground(*draw, box)) {
+            Collect(*draw, box, entry);
+            whole = whole && entry.Pixels;
+        } else if (std::ranges::find(later_, key) != later_.end()) {
+            whole = false;
+        } else if (std::ranges::none_of(missing, [&](const Job& job) { return job.second == &entry; })) {
+            missing.emplace_back(draw, &entry);
+        }
     }
-    if (missing.size() < 2)
-        return;
+    if (now) {
+        RasterizeNow(missing);
+    } else {
+        RasterizeLater(missing);
+        whole = whole && missing.empty();
+    }
+    for (const engine::DrawCommand* text : texts)
+        whole = TextFor(*text, Clock::now() < deadline).Pixels && whole;
+    return whole;
+}
+
+void TextureCache::RasterizeNow(std::span<const Job> jobs) {
     // In batches, so that few pixels wait at once to become textures.
-    for (std::size_t first = 0, last = 0; first < missing.size(); first = last) {
-        for (float pixels = 0; last < missing.size() && (last == first || pixels < BatchPixels); ++last)
-            pixels += PixelsOf(*missing[last].first);
-        RasterizeAll(std::span(missing).subspan(first, last - first));
+    for (std::size_t first = 0, last = 0; first < jobs.size(); first = last) {
+        std::vector<Order> orders;
+        for (float pixels = 0; last < jobs.size() && (last == first || pixels < BatchPixels); ++last) {
+            pixels += PixelsOf(*jobs[last].first);
+            orders.push_back(OrderFor(*jobs[last].first));
+        }
+        std::vector<Rasterized> done = RasterizeAll(orders);
+        for (std::size_t job = first; job < last; ++job)
+            Place(*jobs[job].second, std::move(done[job - first]));
     }
 }
 
-void TextureCache::RasterizeAll(std::span<const Job> jobs) {
-    // Each thread takes the next picture that nobody has taken; they only read the drawings and write their own.
-    std::vector<Surface> surfaces(jobs.size());
-    std::vector<std::exception_ptr> faults(jobs.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t job = next++; job < jobs.size(); job = next++) {
-            try {
-                const auto [draw, entry] = jobs[job];
-                surfaces[job] = RasterizeFor(*draw, BoxOf(*draw), entry->Ink);
-            } catch (...) {
-                faults[job] = std::current_exception();
-            }
-        }
-    };
-    {
-        const std::size_t helpers =
-            std::min<std::size_t>(jobs.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
-        std::vector<std::jthread> threads;
-        for (std::size_t helper = 0; helper < helpers; ++helper)
-            threads.emplace_back(work);
-        work();
+void TextureCache::RasterizeLater(std::span<const Job> jobs) {
+    if (rasterizingLater_.valid() || jobs.empty())
+        return;
+    std::vector<Order> orders;
+    for (float pixels = 0; orders.size() < jobs.size() && (orders.empty() || pixels < BatchPixels);) {
+        const engine::DrawCommand& draw = *jobs[orders.size()].first;
+        pixels += PixelsOf(draw);
+        orders.push_back(OrderFor(draw));
+        later_.push_back(KeyOf(draw));
     }
-    for (std::size_t job = 0; job < jobs.size(); ++job) {
-        if (faults[job])
-            std::rethrow_exception(faults[job]);
-        jobs[job].second->Pixels = Upload(surfaces[job], jobs[job].second->Size);
+    laterScale_ = scale_;
+    rasterizingLater_ = std::async(std::launch::async, RasterizeAll, std::move(orders));
+}
+
+void TextureCache::CollectLater(bool wait) {
+    if (!rasterizingLater_.valid() ||
+        (!wait && rasterizingLater_.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+        return;
+    std::vector<Rasterized> done = rasterizingLater_.get();
+    // What was freed, or drawn at another scale, meanwhile, is not kept.
+    for (std::size_t job = 0; job < done.size() && laterScale_ == scale_; ++job) {
+        const auto entry = pictures_.find(later_[job]);
+        if (entry != pictures_.end() && !entry->second.Pixels)
+            Place(entry->second, std::move(done[job]));
     }
+    later_.clear();
+}
+
+void TextureCache::Place(Entry& entry, Rasterized rasterized) {
+    entry.Pixels = Upload(rasterized.Pixels, entry.Size);
+    entry.Ink = rasterized.Ink;
+    ++picturesMade_;
 }
 
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
     const Vec2 box = BoxOf(draw);
     Entry& entry = pictures_[KeyOf(draw)];
     if (!entry.Pixels && InBackground(draw, box)) {
-        if (!entry.Rasterizing.valid())
-            entry.Rasterizing = std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_,
-                                           scale_, draw.Stretched);
-        if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
+        Collect(draw, box, entry);
     } else if (!entry.Pixels) {
-        entry.Pixels = Upload(RasterizeFor(draw, box, entry.Ink), entry.Size);
+        Place(entry, RasterizeOrder(OrderFor(draw)));
     }
     entry.LastFrame = frame_;
     return entry;
 }
 
 const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
+    return TextFor(draw, true);
+}
+
+TextureCache::Entry& TextureCache::TextFor(const engine::DrawCommand& draw, bool make) {
     const engine::TextStyle& style = draw.Style;
     const bool outlined = style.Outline.a > 0;
     Entry& entry = texts_[{draw.Text, draw.Size.x, draw.Size.y, style.Size, static_cast<int>(style.Font),
                            static_cast<int>(style.Across), style.Wraps, outlined}];
-    if (!entry.Pixels) {
+    if (!entry.Pixels && make) {
         const engine::TextLayout layout = typesetter_.LayOut(draw.Text, style, draw.Size);
         entry.TextHeight = layout.Size * (1 + engine::LineSpacing * static_cast<float>(layout.Lines.size() - 1));
         entry.Pixels = Upload(typesetter_.Render(layout, style, scale_, 0), entry.Size);
@@ -229,6 +314,7 @@ const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
             const int width = static_cast<int>(std::ceil(layout.Size * scale_ * OutlineWidth));
             entry.Outline = Upload(typesetter_.Render(layout, style, scale_, width), entry.OutlineSize);
         }
+        ++textsMade_;
     }
     entry.LastFrame = frame_;
     return entry;

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -14,6 +15,16 @@ using engine::Vec2;
 constexpr float OpeningShare = 0.9F;
 constexpr float SmallestScale = 0.2F;
 constexpr Vec2 IconSize{128, 128};
+
+using Clock = TextureCache::Clock;
+/// What a turn may spend making the pictures and texts of a frame that lacks them, while the window goes on showing
+/// the last frame; the turn that draws it also spends some 10 to 20 ms drawing and presenting.
+constexpr auto PreparingTime = std::chrono::milliseconds(8);
+/// A frame whose making took longer than this in its turn is drawn in the next.
+constexpr auto DrawnAfterPreparing = std::chrono::milliseconds(3);
+/// How long a frame may wait for what it lacks before it is drawn without its large pictures that are still on their
+/// way, as a window that can't wait would.
+constexpr auto LongestWait = std::chrono::milliseconds(400);
 
 struct VideoSystem {
     VideoSystem() {
@@ -74,11 +85,24 @@ public:
         settled_ = !exposed_ && frame == shown_ && !canvas_.Waiting();
         if (settled_)
             return;
-        shown_ = std::move(frame);
+        const bool ready = Ready(frame);
+        if (ready) {
+            shown_ = std::move(frame);
+            presented_ = true;
+            waitingSince_.reset();
+        } else {
+            ++done_.FramesHeldBack;
+            settled_ = false;
+            // A window that must be drawn again meanwhile shows the last frame again.
+            if (!exposed_)
+                return;
+        }
         exposed_ = false;
         canvas_.Draw(shown_);
         SDL_RenderPresent(renderer_.get());
-        settled_ = !canvas_.Grew() && !canvas_.Waiting();
+        settled_ = ready && !canvas_.Grew() && !canvas_.Waiting();
+        ++done_.FramesDrawn;
+        done_.FramesDrawnLacking += canvas_.Waiting() ? 1 : 0;
     }
 
     void SavePng(const std::string& path) {
@@ -89,8 +113,28 @@ public:
 
     void ReleaseUnusedPictures() { canvas_.ReleaseUnused(); }
     bool Settled() const { return settled_; }
+    Counts Done() const {
+        Counts done = done_;
+        done.Pictures = canvas_.Textures().PicturesMade();
+        done.Texts = canvas_.Textures().TextsMade();
+        return done;
+    }
 
 private:
+    /// Whether to draw the frame in this turn. What it lacks is made over as many turns as that takes, a few
+    /// milliseconds in each, so that a new screen shows whole and no turn stalls; the window meanwhile shows the last
+    /// frame. The first frame is drawn at once.
+    bool Ready(const engine::DrawList& frame) {
+        if (!presented_)
+            return true;
+        const auto now = Clock::now();
+        if (!waitingSince_)
+            waitingSince_ = now;
+        const bool whole = canvas_.Prepare(frame, now + PreparingTime);
+        const auto done = Clock::now();
+        return (whole && done - now < DrawnAfterPreparing) || done - *waitingSince_ >= LongestWait;
+    }
+
     void Dispatch(const SDL_Event& event, engine::Input& input) {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -139,6 +183,10 @@ private:
     engine::DrawList shown_;
     bool exposed_ = true;
     bool settled_ = false;
+    bool presented_ = false;
+    Counts done_;
+    /// Since when the frame to be drawn has been made ready.
+    std::optional<Clock::time_point> waitingSince_;
 };
 
 Window::Window(const std::string& title, const engine::Sprite* icon) : impl_(std::make_unique<Impl>(title, icon)) {}
@@ -163,6 +211,10 @@ void Window::ReleaseUnusedPictures() {
 
 bool Window::Settled() const {
     return impl_->Settled();
+}
+
+Window::Counts Window::Done() const {
+    return impl_->Done();
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -24,6 +25,18 @@ public:
     void ReleaseUnusedPictures();
     /// Whether the last frame presented needed no new picture and has none still on its way.
     bool Settled() const;
+    /// What the window has done since it opened.
+    struct Counts {
+        /// That have become textures.
+        std::int64_t Pictures = 0;
+        std::int64_t Texts = 0;
+        std::int64_t FramesDrawn = 0;
+        /// Drawn while a large picture of theirs was still on its way, and so without it.
+        std::int64_t FramesDrawnLacking = 0;
+        /// Turns in which a frame was held back while what it lacks was made.
+        std::int64_t FramesHeldBack = 0;
+    };
+    Counts Done() const;
 
 private:
     class Impl;

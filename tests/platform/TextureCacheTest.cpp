@@ -92,5 +92,55 @@ TEST(TextureCache, DrawsAFigurePaleUnderAColouredTintSoThatItsShadeOutlineAndFac
     EXPECT_EQ(pale[4].a, 0);
 }
 
+TEST(TextureCache, MakesWhatAFrameLacksOnOtherThreadsAndUntilItsDeadlineOrAtOnce) {
+    const Surface target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+    const Renderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    TextureCache cache(*renderer, true);
+    cache.BeginFrame(1);
+    cache.BeginFrame(1);
+
+    // Three pictures, the first twice, a text, and the same again at another size.
+    std::vector<engine::DrawCommand> frame;
+    for (const float size : {96.0F, 120.0F}) {
+        for (const char* name : {"House", "Eclipse", "Years", "House"})
+            frame.push_back({.Draws = engine::DrawCommand::Kind::Picture,
+                             .Size = {size, size},
+                             .Picture = PageSized(name).Picture});
+        frame.push_back(
+            {.Draws = engine::DrawCommand::Kind::Text, .Size = {size * 6, 100}, .Text = "Life was peaceful."});
+    }
+    std::vector<const engine::DrawCommand*> shown;
+    for (const engine::DrawCommand& draw : frame)
+        shown.push_back(&draw);
+    const auto firstHalf = std::span(shown).first(5);
+
+    EXPECT_FALSE(cache.Prepare(firstHalf, TextureCache::Clock::now())) << "what it lacks is made later";
+    EXPECT_EQ(cache.PicturesMade(), 0);
+    EXPECT_EQ(cache.TextsMade(), 0);
+    int turns = 1;
+    for (; !cache.Prepare(firstHalf, TextureCache::Clock::now() + std::chrono::milliseconds(5)) && turns < 500; ++turns)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(turns, 500);
+    EXPECT_EQ(cache.PicturesMade(), 3);
+    EXPECT_EQ(cache.TextsMade(), 1);
+    EXPECT_TRUE(cache.Prepare(firstHalf, TextureCache::Clock::now())) << "nothing is left to make";
+
+    EXPECT_TRUE(cache.Prepare(shown)) << "with no deadline, all at once";
+    EXPECT_EQ(cache.PicturesMade(), 6);
+    EXPECT_EQ(cache.TextsMade(), 2);
+
+    // A large picture is made in the background, and the frame lacks it until it has become a texture.
+    const engine::DrawCommand large = PageSized("Present");
+    shown.push_back(&large);
+    EXPECT_FALSE(cache.Prepare(shown));
+    for (turns = 1; !cache.Prepare(shown, TextureCache::Clock::now()) && turns < 500; ++turns)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(turns, 500);
+    EXPECT_EQ(cache.PicturesMade(), 7);
+    cache.BeginFrame(1);
+    EXPECT_EQ(cache.Picture(large).Size.x, 960);
+    EXPECT_EQ(cache.PicturesMade(), 7);
+}
+
 } // namespace
 } // namespace platform
