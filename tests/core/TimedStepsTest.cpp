@@ -2,12 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,15 +20,24 @@ using testing::SizeIs;
 
 /// Every step that the game's code starts by a written name: whether it is a fight step, and its name.
 std::set<std::pair<bool, std::string>> StepsStartedInTheCode() {
-    static const std::regex call(R"re(\b(WaitForTime|GetTime|WaitForFight)\(\s*"([^"]*)")re");
     std::set<std::pair<bool, std::string>> steps;
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(OMBREKIN_TEST_DIR "/../src")) {
         if (entry.path().extension() != ".cpp")
             continue;
         std::ifstream file(entry.path());
         const std::string code{std::istreambuf_iterator<char>(file), {}};
-        for (std::sregex_iterator found(code.begin(), code.end(), call); found != std::sregex_iterator(); ++found)
-            steps.emplace((*found)[1] == "WaitForFight", (*found)[2]);
+        for (const std::string_view call : {"WaitForTime(", "GetTime(", "WaitForFight("}) {
+            for (auto at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+                if (at > 0 && isNamePart(code[at - 1]))
+                    continue;
+                const auto quote = code.find_first_not_of(" \t\n", at + call.size());
+                if (quote == std::string::npos || code[quote] != '"')
+                    continue;
+                const auto end = code.find('"', quote + 1);
+                steps.emplace(call == "WaitForFight(", code.substr(quote + 1, end - quote - 1));
+            }
+        }
     }
     return steps;
 }
