@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "platform/PaleFigure.h"
 #include "platform/Typesetter.h"
 
 #include <chrono>
@@ -13,14 +14,6 @@ namespace platform {
 
 /// A sprite's drawing as pixels, as large as fits `box`; a sliced one at `scale` pixels to the unit instead.
 Surface Rasterize(const engine::Sprite& sprite, engine::Vec2 box, float scale, bool cover);
-
-/// Whether a figure under `tint` is drawn from its pale version: a tint with a channel weaker than the others would
-/// otherwise leave little of the colours that tell its materials and its shade apart.
-bool DrawsPale(engine::Color32 tint);
-
-/// Repaints a figure in pale greys that keep its light and shade, for a coloured tint to multiply. Whatever is as dark
-/// as the outline stays as it is, and a little of each colour stays, so that materials of one lightness still differ.
-void Pale(SDL_Surface& figure);
 
 /// The pictures and texts that have been turned into textures, each when it was first drawn.
 class TextureCache {
