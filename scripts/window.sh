@@ -22,7 +22,7 @@ while [[ ${1:-} == --* ]]; do
 done
 arguments=("$@")
 if [[ -z $on_display ]]; then
-    install_packages xvfb xauth xdotool imagemagick x11-apps
+    install_packages xvfb xauth xdotool xautomation imagemagick x11-apps
     [[ -n $other_game ]] || build release ombrekin
     exec xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "scripts/$tool" --on-display \
         ${turn_log:+--turn-log "$turn_log"} ${other_game:+--game "$other_game"} "$@"
