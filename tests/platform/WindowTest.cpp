@@ -91,7 +91,10 @@ protected:
     engine::Scene scene{assets, [this](const std::string& fault) { Note(fault); }};
     engine::Input input{scene};
     Window::Clock::time_point now;
-    const bool offscreen = SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1) == 0;
+    /// SDL's own renderer, drawing into the window's memory, which loads no graphics library.
+    const bool offscreen = SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1) == 0 &&
+                           SDL_setenv("SDL_RENDER_DRIVER", "software", 1) == 0 &&
+                           SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1) == 0;
     Window window{"Ombrekin", nullptr, [this] { return now; }};
     SDL_Window* sdl = nullptr;
     int width = 0;
