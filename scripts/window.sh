@@ -119,15 +119,16 @@ await() {
 accept='#3A8A50'
 field='#F4EAD5'
 
-# summarise_turns [FROM]: what the turn log says of its turns, from the millisecond FROM of Unix time if given: how many
-# took over 16.7 and over 33 ms, the slowest, how long a new screen was held back while its pictures were made, and how
-# many frames were drawn with a picture missing. The turns over 33 ms are listed, with whether a screen grab held up the
-# display meanwhile.
+# summarise_turns [FROM]: what the turn log says of its turns after the first frame, from the millisecond FROM of Unix
+# time if given: how many took over 16.7 and over 33 ms, the slowest, how long a new screen was held back while its
+# pictures were made, and how many frames were drawn with a picture missing. The turns over 33 ms are listed, with
+# whether a screen grab held up the display meanwhile.
 summarise_turns() {
     touch "$turn_log.grabs"
     awk -v from="${1:-0}" -v tool="$tool" '
         FILENAME ~ /grabs$/ { start[++grabs] = $1; to[grabs] = $2; next }
-        $1 < from { next }
+        # The first line is the start-up, which draws the first frame.
+        FNR == 1 || $1 < from { next }
         {
             ++turns; end = $1 + int($3 / 1000) + 1; missing += $8
             if ($9 && !held) held = $1

@@ -81,14 +81,14 @@ Canvas::Shown Canvas::ShownOf(const engine::DrawList& frame, const Transform& vi
     return shown;
 }
 
-bool Canvas::PrepareShown(const Shown& shown, TextureCache::Clock::duration time) {
+TextureCache::Readiness Canvas::PrepareShown(const Shown& shown, TextureCache::Clock::duration time) {
     std::vector<const DrawCommand*> draws;
     for (const auto& [draw, clip] : shown)
         draws.push_back(draw);
     return textures_.Prepare(draws, time);
 }
 
-bool Canvas::Prepare(const engine::DrawList& frame, TextureCache::Clock::duration time) {
+TextureCache::Readiness Canvas::Prepare(const engine::DrawList& frame, TextureCache::Clock::duration time) {
     const Transform view = View();
     textures_.UseScale(view.XAxis.x);
     return PrepareShown(ShownOf(frame, view), time);
@@ -101,6 +101,7 @@ void Canvas::Draw(const engine::DrawList& frame) {
     textures_.BeginFrame();
     const Shown shown = ShownOf(frame, view);
     missed_ = false;
+    waiting_ = false;
 
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
@@ -128,6 +129,7 @@ DrawStatistics Canvas::Statistics() const {
 
 void Canvas::DrawPicture(const DrawCommand& draw, const Transform& toPixels) {
     const TextureCache::Entry& picture = textures_.Picture(draw);
+    waiting_ = waiting_ || picture.Made != TextureCache::Entry::State::Ready;
     if (!picture.Pixels) {
         missed_ = true;
         return;
@@ -173,6 +175,7 @@ void Canvas::DrawSliced(const DrawCommand& draw, const TextureCache::Entry& pict
 
 void Canvas::DrawText(const DrawCommand& draw, const Transform& toPixels) {
     const TextureCache::Entry& text = textures_.Text(draw);
+    waiting_ = waiting_ || text.Made != TextureCache::Entry::State::Ready;
     const Vec2 size = text.Size * (1 / text.Scale);
     const Vec2 center{AlignedOffset(draw.Style.Across, draw.Size.x, size.x),
                       -AlignedOffset(draw.Style.Down, draw.Size.y, text.TextHeight)};

@@ -14,17 +14,18 @@ public:
     /// Draws the frame with what it has, a picture made at another scale scaled, and asks for what it lacks. A text
     /// that has nothing yet is set at once; a picture that has nothing yet is left out.
     void Draw(const engine::DrawList& frame);
-    /// Makes what the frame lacks, for as long as `time` lasts (see TextureCache::Prepare); whether it then has
-    /// something to draw for every picture and text.
-    bool Prepare(const engine::DrawList& frame, TextureCache::Clock::duration time = TextureCache::UntilDone);
+    /// Makes what the frame lacks, for as long as `time` lasts (see TextureCache::Prepare).
+    TextureCache::Readiness Prepare(const engine::DrawList& frame,
+                                    TextureCache::Clock::duration time = TextureCache::UntilDone);
     /// Writes what was last drawn, without the bars. Throws when the file can't be written.
     void SavePng(const std::string& path) const;
 
     /// From a pixel of the output to the canvas.
     engine::Vec2 ToCanvas(engine::Vec2 pixel) const { return View().Inverse().Apply(pixel); }
     void ReleaseUnused();
-    /// Whether something of the last frame is still on its way, so that the frame must be drawn again.
-    bool Waiting() const { return textures_.Waiting(); }
+    /// Whether the last frame drawn lacked something, or had it only as made at another scale, so that it must be
+    /// drawn again once that has been made.
+    bool Waiting() const { return waiting_; }
     /// Whether the last frame drawn was drawn without a picture.
     bool MissedPictures() const { return missed_; }
     /// All but the window's own figures.
@@ -39,7 +40,7 @@ private:
     /// The draws that show something, each with the part of the output that it is kept within.
     using Shown = std::vector<std::pair<const engine::DrawCommand*, SDL_Rect>>;
     Shown ShownOf(const engine::DrawList& frame, const engine::Transform& view) const;
-    bool PrepareShown(const Shown& shown, TextureCache::Clock::duration time);
+    TextureCache::Readiness PrepareShown(const Shown& shown, TextureCache::Clock::duration time);
     void DrawPicture(const engine::DrawCommand& draw, const engine::Transform& toPixels);
     void DrawSliced(const engine::DrawCommand& draw, const TextureCache::Entry& picture,
                     const engine::Transform& toPixels);
@@ -54,6 +55,7 @@ private:
     std::int64_t framesDrawn_ = 0;
     std::int64_t framesMissing_ = 0;
     bool missed_ = false;
+    bool waiting_ = false;
 };
 
 } // namespace platform

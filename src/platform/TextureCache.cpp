@@ -185,7 +185,7 @@ void TextureCache::Collect(Clock::time_point deadline) {
         std::rethrow_exception(fault);
 }
 
-bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Clock::duration time) {
+TextureCache::Readiness TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Clock::duration time) {
     const bool untilDone = time == UntilDone;
     const auto deadline = untilDone ? Clock::time_point::max() : Clock::now() + time;
     Collect(deadline);
@@ -204,9 +204,9 @@ bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Cl
             Request(*draw, key, entry);
         pictures.emplace_back(draw, &entry);
     }
-    bool whole = true;
+    std::vector<const Entry*> made;
     for (const engine::DrawCommand* text : texts)
-        whole = TextFor(*text, Clock::now() < deadline).Pixels && whole;
+        made.push_back(&TextFor(*text, Clock::now() < deadline));
 
     const auto lacking = [&] {
         return std::ranges::any_of(pictures,
@@ -219,8 +219,13 @@ bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Cl
         finished_->AwaitOne();
         Collect(deadline);
     }
-    return whole &&
-           std::ranges::all_of(pictures, [](const auto& picture) { return picture.second->Pixels != nullptr; });
+    for (const auto& [draw, entry] : pictures)
+        made.push_back(entry);
+    if (std::ranges::any_of(made, [](const Entry* entry) { return !entry->Pixels; }))
+        return Readiness::Lacking;
+    return std::ranges::all_of(made, [](const Entry* entry) { return entry->Made == Entry::State::Ready; })
+               ? Readiness::Ready
+               : Readiness::Whole;
 }
 
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
@@ -253,15 +258,6 @@ TextureCache::Entry& TextureCache::TextFor(const engine::DrawCommand& draw, bool
     }
     entry.LastFrame = frame_;
     return entry;
-}
-
-bool TextureCache::Waiting() const {
-    const auto lacking = [&](const auto& entries) {
-        return std::ranges::any_of(entries, [&](const auto& item) {
-            return item.second.Made != Entry::State::Ready && item.second.LastFrame == frame_;
-        });
-    };
-    return lacking(pictures_) || lacking(texts_);
 }
 
 void TextureCache::ReleaseOlderThan(std::int64_t frames) {

@@ -59,18 +59,18 @@ public:
     /// meanwhile.
     void UseScale(float scale);
     void BeginFrame();
+    /// How much of a frame has been made: not all of it; something to draw for all of it, some perhaps made at another
+    /// scale; or all of it at the scale in use.
+    enum class Readiness { Lacking, Whole, Ready };
     /// Makes what the draws that a frame shows still lack at the scale in use: asks the pool for their pictures, makes
     /// textures of those that it has finished, and sets their texts for as long as `time` lasts. With UntilDone, it
-    /// waits for the pictures too. Whether each of them then has something to draw, perhaps made at another scale.
-    bool Prepare(std::span<const engine::DrawCommand* const> shown, Clock::duration time = UntilDone);
+    /// waits for the pictures too.
+    Readiness Prepare(std::span<const engine::DrawCommand* const> shown, Clock::duration time = UntilDone);
     /// What to draw of a picture; nothing is made here, and its Pixels stay null until it has been.
     const Entry& Picture(const engine::DrawCommand& draw);
     /// What to draw of a text; one that has nothing yet is set at once.
     const Entry& Text(const engine::DrawCommand& draw);
 
-    /// Whether something that the frame last drawn or held back shows has not been made at the scale in use, so that
-    /// the frame must be drawn again once it has.
-    bool Waiting() const;
     /// How many pictures and texts have become textures since the cache was made.
     std::int64_t PicturesMade() const { return picturesMade_; }
     std::int64_t TextsMade() const { return textsMade_; }

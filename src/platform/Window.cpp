@@ -110,16 +110,16 @@ public:
             settled_ = !exposed_ && !canvas_.Waiting();
             if (settled_)
                 return;
-            // Drawn again at once with what there is, which waits for nothing; what was made at another scale, or was
-            // missing, is replaced as it comes.
-            if (!exposed_)
-                canvas_.Prepare(shown_, FrameGate::MakingTime);
-            if (exposed_ || Made() != madeBefore)
+            // Drawn again at once with what there is, which waits for nothing. What was made at another scale is
+            // replaced once all of it has been made again, so that a resize costs one drawing more; what was missing
+            // is drawn as it comes.
+            if (exposed_ || canvas_.Prepare(shown_, FrameGate::MakingTime) == TextureCache::Readiness::Ready ||
+                (canvas_.MissedPictures() && Made() != madeBefore))
                 Draw();
             return;
         }
         const auto began = now_();
-        const bool whole = canvas_.Prepare(frame, FrameGate::MakingTime);
+        const bool whole = canvas_.Prepare(frame, FrameGate::MakingTime) != TextureCache::Readiness::Lacking;
         if (gate_.Offer(began, whole, now_() - began)) {
             shown_ = std::move(frame);
             Draw();

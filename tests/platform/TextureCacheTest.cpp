@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 using State = TextureCache::Entry::State;
+using Readiness = TextureCache::Readiness;
 using namespace std::chrono_literals;
 
 engine::DrawCommand Page(std::string_view name, float side = 96) {
@@ -25,7 +26,7 @@ class CacheOnItsOwn : public testing::Test {
 protected:
     CacheOnItsOwn() { cache->UseScale(1); }
 
-    bool Prepare(const std::vector<const engine::DrawCommand*>& shown, TextureCache::Clock::duration time = 1min) {
+    Readiness Prepare(const std::vector<const engine::DrawCommand*>& shown, TextureCache::Clock::duration time = 1min) {
         return cache->Prepare(shown, time);
     }
     int RunAll() {
@@ -47,20 +48,18 @@ TEST_F(CacheOnItsOwn, EveryPictureIsMadeByThePoolAndTheFrameLacksItUntilThen) {
     const engine::DrawCommand text = Words("Life was peaceful.");
     ASSERT_TRUE(small.Picture && large.Picture);
 
-    EXPECT_FALSE(Prepare({&small, &large, &small, &text}));
+    EXPECT_EQ(Prepare({&small, &large, &small, &text}), Readiness::Lacking);
     EXPECT_EQ(cache->Picture(small).Made, State::Queued);
     EXPECT_FALSE(cache->Picture(large).Pixels);
     EXPECT_EQ(cache->TextsMade(), 1) << "texts are set on this thread while there is time";
-    EXPECT_TRUE(cache->Waiting());
     EXPECT_EQ(RunAll(), 2) << "a picture drawn twice is made once";
 
     EXPECT_EQ(cache->PicturesMade(), 0) << "it becomes a texture on the cache's thread";
-    EXPECT_TRUE(Prepare({&small, &large, &text}));
+    EXPECT_EQ(Prepare({&small, &large, &text}), Readiness::Ready);
     EXPECT_EQ(cache->PicturesMade(), 2);
     EXPECT_EQ(cache->Picture(large).Made, State::Ready);
     EXPECT_EQ(cache->Picture(large).Size.x, 960);
-    EXPECT_FALSE(cache->Waiting());
-    EXPECT_TRUE(Prepare({&small, &large, &text}));
+    EXPECT_EQ(Prepare({&small, &large, &text}), Readiness::Ready);
     EXPECT_EQ(RunAll(), 0) << "nothing is asked for twice";
 }
 
@@ -68,48 +67,46 @@ TEST_F(CacheOnItsOwn, WhatTheFullQueueCouldNotTakeIsAskedForLater) {
     const engine::DrawCommand pages[] = {Page("House"), Page("Eclipse"), Page("Years")};
     const std::vector<const engine::DrawCommand*> shown{&pages[0], &pages[1], &pages[2]};
 
-    EXPECT_FALSE(Prepare(shown));
+    EXPECT_EQ(Prepare(shown), Readiness::Lacking);
     EXPECT_EQ(cache->Picture(pages[2]).Made, State::Missing);
     EXPECT_EQ(RunAll(), 2);
-    EXPECT_FALSE(Prepare(shown));
+    EXPECT_EQ(Prepare(shown), Readiness::Lacking);
     EXPECT_EQ(cache->Picture(pages[2]).Made, State::Queued);
     EXPECT_EQ(RunAll(), 1);
-    EXPECT_TRUE(Prepare(shown));
+    EXPECT_EQ(Prepare(shown), Readiness::Ready);
 }
 
 TEST_F(CacheOnItsOwn, TexturesMadeAtAnotherScaleAreDrawnUntilTheirReplacementsAreMade) {
     const engine::DrawCommand page = Page("House", 200);
     const engine::DrawCommand text = Words("Osric");
-    EXPECT_FALSE(Prepare({&page, &text}));
+    EXPECT_EQ(Prepare({&page, &text}), Readiness::Lacking);
     RunAll();
-    EXPECT_TRUE(Prepare({&page, &text}));
+    EXPECT_EQ(Prepare({&page, &text}), Readiness::Ready);
 
     cache->UseScale(0.5F);
-    EXPECT_TRUE(Prepare({&page, &text}, 0s)) << "the frame has something to draw for all of it";
-    EXPECT_TRUE(cache->Waiting());
+    EXPECT_EQ(Prepare({&page, &text}, 0s), Readiness::Whole) << "the frame has something to draw for all of it";
     EXPECT_EQ(cache->Picture(page).Made, State::Queued);
     EXPECT_EQ(cache->Picture(page).Scale, 1);
     EXPECT_EQ(cache->Picture(page).Size.x, 200);
     EXPECT_EQ(cache->Text(text).Scale, 1) << "an old text is drawn as it is";
 
     RunAll();
-    EXPECT_TRUE(Prepare({&page, &text}));
+    EXPECT_EQ(Prepare({&page, &text}), Readiness::Ready);
     EXPECT_EQ(cache->Picture(page).Scale, 0.5F);
     EXPECT_EQ(cache->Picture(page).Size.x, 100);
     EXPECT_EQ(cache->Text(text).Scale, 0.5F);
-    EXPECT_FALSE(cache->Waiting());
 }
 
 TEST_F(CacheOnItsOwn, APictureMadeForAScaleLeftMeanwhileIsDrawnAndMadeAgain) {
     const engine::DrawCommand page = Page("House", 200);
-    EXPECT_FALSE(Prepare({&page}));
+    EXPECT_EQ(Prepare({&page}), Readiness::Lacking);
     cache->UseScale(0.5F);
     RunAll();
-    EXPECT_TRUE(Prepare({&page}));
+    EXPECT_EQ(Prepare({&page}), Readiness::Whole);
     EXPECT_EQ(cache->Picture(page).Scale, 1);
     EXPECT_EQ(cache->Picture(page).Made, State::Queued);
     RunAll();
-    Prepare({&page});
+    EXPECT_EQ(Prepare({&page}), Readiness::Ready);
     EXPECT_EQ(cache->Picture(page).Size.x, 100);
 }
 
@@ -117,7 +114,7 @@ TEST_F(CacheOnItsOwn, AJobOwnsWhatItReadsAndOutlivesTheCacheAndTheSprite) {
     auto sprite = std::make_unique<engine::Sprite>(*Page("House").Picture);
     engine::DrawCommand page = Page("House", 300);
     page.Picture = sprite.get();
-    EXPECT_FALSE(Prepare({&page}));
+    EXPECT_EQ(Prepare({&page}), Readiness::Lacking);
     sprite.reset();
     cache.reset();
     EXPECT_EQ(RunAll(), 1);
@@ -128,7 +125,7 @@ TEST_F(CacheOnItsOwn, APictureThatCantBeMadeFailsWhereItIsCollected) {
     broken.File = "no-such-drawing.svg";
     engine::DrawCommand page = Page("House");
     page.Picture = &broken;
-    EXPECT_FALSE(Prepare({&page}));
+    EXPECT_EQ(Prepare({&page}), Readiness::Lacking);
     RunAll();
     EXPECT_ANY_THROW(Prepare({&page}));
 }
@@ -146,7 +143,7 @@ TEST(TextureCache, WithNoTimeLimitItWaitsForTheWholeFrame) {
     for (const engine::DrawCommand& draw : frame)
         shown.push_back(&draw);
 
-    EXPECT_TRUE(cache.Prepare(shown));
+    EXPECT_EQ(cache.Prepare(shown), Readiness::Ready);
     EXPECT_EQ(cache.PicturesMade(), 4);
     for (const engine::DrawCommand& draw : frame)
         EXPECT_EQ(draw.Picture ? cache.Picture(draw).Made : cache.Text(draw).Made, State::Ready);
