@@ -5,6 +5,7 @@
 #include "town/TownSystem.h"
 #include "town/Workshop.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace ombrekin::test {
@@ -218,6 +219,7 @@ TEST_P(Spends, AStalePriceTakesNothingSaysWhyAndRedrawsThePanel) {
     const std::string saved = player.Files.Contents[player.Game().DataPath];
 
     player.Tap(spend.Answer);
+    player.Snap(fmt::format("stale-{}", spend.Name));
     EXPECT_TRUE(WriteAccount(player.Account()) == account) << "the account has changed";
     EXPECT_TRUE(player.Files.Contents[player.Game().DataPath] == saved) << "the account has been saved";
     if (spend.Refusal.empty())
