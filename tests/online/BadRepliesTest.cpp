@@ -95,7 +95,7 @@ constexpr int PollsOfSilence = 10;
 class Detour final : public engine::Http {
 public:
     explicit Detour(Fault fault)
-        : faulty_(fault), toFaulty_({fault == Fault::Silent ? 300ms : Patience, ReplyLimit}),
+        : faulty_(fault), toFaulty_({fault == Fault::Silent ? 100ms : Patience, ReplyLimit}),
           silent_(fault == Fault::Silent) {}
 
     void Send(engine::HttpRequest request, Completion completion) override {
