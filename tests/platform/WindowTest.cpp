@@ -4,12 +4,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "platform/Sdl.h"
+#include "support/Eventually.h"
 #include "support/Player.h"
 
 #include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -75,12 +75,10 @@ protected:
     /// Presents the frame until it has been drawn, as the pool finishes its pictures.
     void PresentUntilDrawn(const engine::DrawList& frame) {
         const std::int64_t before = Drawn();
-        const auto patience = std::chrono::steady_clock::now() + 2min;
-        while (Drawn() == before && std::chrono::steady_clock::now() < patience) {
+        ASSERT_TRUE(ombrekin::test::Eventually([&] {
             window.Present(frame);
-            std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_GT(Drawn(), before);
+            return Drawn() > before;
+        }));
     }
 
     static inline const engine::DrawList plain{{.Size = {1080, 1920}, .Color = {40, 30, 60, 255}}};
