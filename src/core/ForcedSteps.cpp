@@ -195,17 +195,18 @@ enum class Then { NextStep, NextBeat, Naming };
 
 /// Where the tap goes, and the side from which the pointing hand reaches in, chosen so that the hand covers none of
 /// the words of that control or of its neighbours: from below and to the left, as it is drawn, from above where the
-/// words lie under the point, as they do under an icon, or from the left where neighbours stand below and beside it.
+/// words lie under the point, as they do under an icon, from the left where neighbours stand below and beside it, or
+/// from the right where the words lie under the point and the screen's top edge is too near for the hand to show.
 struct Pointing {
     engine::Vec2 At;
-    enum Side { FromBelow, FromAbove, FromLeft } From = FromBelow;
+    enum Side { FromBelow, FromAbove, FromLeft, FromRight } From = FromBelow;
 };
 
 /// Over the bag's lower rows, which the tutorial has emptied, so that the hint leaves the item's details in sight.
 constexpr float InventoryHint = -620;
 
 /// How far the hand is turned, counter-clockwise, to reach in from each side.
-constexpr float HandTurn[] = {0, 180, -45};
+constexpr float HandTurn[] = {0, 180, -45, 150};
 
 struct ForcedStep {
     std::string_view Hint;
@@ -236,7 +237,7 @@ constexpr ForcedStep Steps[] = {
     {"Let's Continue to the Next Zone", 400, {420, -30}, TakeExit, Then::NextBeat},
     {"You have Learned an Active Skill, Let's Equip it and Kill this Monster. Tap on the Skills Icon",
      400,
-     {{245, 810}, Pointing::FromAbove},
+     {{245, 810}, Pointing::FromRight},
      OpenCharacter,
      Then::NextStep,
      1,
