@@ -204,6 +204,10 @@ struct Pointing {
 
 /// Over the bag's lower rows, which the tutorial has emptied, so that the hint leaves the item's details in sight.
 constexpr float InventoryHint = -620;
+/// In the tavern, over the Disband button, which the tutorial has no use for, just above the buttons it points at; in
+/// the party screen, over the barracks' empty rows. So the hints leave the building's words in sight.
+constexpr float TavernHint = -615;
+constexpr float PartyHint = -335;
 
 /// How far the hand is turned, counter-clockwise, to reach in from each side.
 constexpr float HandTurn[] = {0, 180, -45, 150};
@@ -252,12 +256,12 @@ constexpr ForcedStep Steps[] = {
     {"Tap on the Portal", 400, {{220, -940}, Pointing::FromAbove}, OpenPortal},
     {"Tap on Teleport", 550, {{-170, -230}, Pointing::FromAbove}, Teleport, Then::NextBeat},
     {"Tap on Tavern", 400, {-50, -400}, OpenTavern, Then::NextBeat, 1, StageTavern},
-    {"Tap on Recruit a Hero", 400, {{-145, -840}, Pointing::FromLeft}, OfferRecruit},
+    {"Tap on Recruit a Hero", TavernHint, {{-145, -840}, Pointing::FromLeft}, OfferRecruit},
     {"Tap on Recruit", 550, {-145, -255}, Recruit, Then::Naming},
-    {"Tap on Change Party Members", 400, {{-460, -860}, Pointing::FromAbove}, OpenParty},
+    {"Tap on Change Party Members", TavernHint, {{-460, -860}, Pointing::FromAbove}, OpenParty},
     {"Tap on Join Party", 400, {360, -30}, JoinParty},
-    {"Tap on Back", 400, {-460, -870}, CloseParty},
-    {"Tap on Back to Town", 400, {{340, -865}, Pointing::FromAbove}, CloseTavern},
+    {"Tap on Back", PartyHint, {-460, -870}, CloseParty},
+    {"Tap on Back to Town", TavernHint, {{340, -865}, Pointing::FromAbove}, CloseTavern},
     {"Tap on Leave Town", 400, {{-35, -795}, Pointing::FromAbove}, LeaveTown, Then::NextBeat},
 };
 
