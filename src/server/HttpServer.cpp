@@ -266,8 +266,8 @@ bool SendSome(Connection& connection) {
 } // namespace
 
 struct HttpServer::Listener {
-    Listener(Endpoints& endpoints, int listening, const Limits& limits)
-        : Allowed(limits), Listening(listening), Events(epoll_create1(EPOLL_CLOEXEC)),
+    Listener(Endpoints& endpoints, int listening, const Limits& limits, TimeSource now)
+        : Allowed(limits), Now(std::move(now)), Listening(listening), Events(epoll_create1(EPOLL_CLOEXEC)),
           Wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
         if (Events < 0 || Wake < 0)
             throw std::runtime_error("cannot wait for connections");
@@ -350,7 +350,7 @@ struct HttpServer::Listener {
         connection->Held = connection->Out.size() - connection->Sent;
         Held += connection->Held;
         connection->Doing = Connection::Phase::Writing;
-        connection->Deadline = Clock::now() + Allowed.RequestTime;
+        connection->Deadline = Now() + Allowed.RequestTime;
         {
             const std::scoped_lock lock(ReturnLock);
             Returned.push_back(std::move(connection));
@@ -362,10 +362,10 @@ struct HttpServer::Listener {
 
     void Serve() {
         epoll_event events[MostEvents];
-        Clock::time_point nextSweep = Clock::now() + SweepInterval;
+        Clock::time_point nextSweep = Now() + SweepInterval;
         bool stopped = false;
         for (;;) {
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Clock::now());
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Now());
             const int count = epoll_wait(Events, events, MostEvents, static_cast<int>(std::max<long>(wait.count(), 0)));
             for (int index = 0; index < count; ++index) {
                 const int socket = events[index].data.fd;
@@ -376,7 +376,7 @@ struct HttpServer::Listener {
                 else if (const auto found = Watched.find(socket); found != Watched.end())
                     Continue(found, Progress(found, events[index].events));
             }
-            const Clock::time_point now = Clock::now();
+            const Clock::time_point now = Now();
             if (Stopping && !stopped) {
                 stopped = true;
                 Stop(now);
@@ -415,7 +415,7 @@ struct HttpServer::Listener {
             }
             ++Open;
             const auto [at, _] =
-                Watched.emplace(socket, std::make_unique<Connection>(socket, Clock::now(), Allowed.RequestTime));
+                Watched.emplace(socket, std::make_unique<Connection>(socket, Now(), Allowed.RequestTime));
             // A request has often come by now, and is then answered without waiting for it.
             Continue(at, Progress(at, 0));
         }
@@ -558,7 +558,7 @@ struct HttpServer::Listener {
     Next StartWriting(Place at) {
         Connection& connection = *at->second;
         connection.Doing = Connection::Phase::Writing;
-        connection.Deadline = Clock::now() + Allowed.RequestTime;
+        connection.Deadline = Now() + Allowed.RequestTime;
         if (!SendSome(connection) || connection.Sent == connection.Out.size())
             return Drop(at);
         return Next::Wait;
@@ -586,7 +586,7 @@ struct HttpServer::Listener {
         }
         for (Owned& connection : returned) {
             if (Stopping)
-                connection->Deadline = std::min(connection->Deadline, Clock::now() + StopGrace);
+                connection->Deadline = std::min(connection->Deadline, Now() + StopGrace);
             const int socket = connection->Socket;
             Continue(Watched.emplace(socket, std::move(connection)).first, Next::Wait);
         }
@@ -627,6 +627,7 @@ struct HttpServer::Listener {
     }
 
     const Limits Allowed;
+    const TimeSource Now;
     MemoryServer Http;
     int Listening;
     const int Events;
@@ -653,14 +654,15 @@ struct HttpServer::Listener {
     std::thread Door;
 };
 
-HttpServer::HttpServer(const std::string& databaseFile, const std::string& host, int port, const Limits& limits)
+HttpServer::HttpServer(const std::string& databaseFile, const std::string& host, int port, const Limits& limits,
+                       TimeSource now)
     : endpoints_(databaseFile, UtcNow, limits.DatabaseBytes) {
     const int listening = Listen(host, port);
     if (listening < 0)
         throw std::runtime_error(fmt::format("cannot listen on {}, port {}", host, port));
     address_ = fmt::format("http://{}:{}", host, PortOf(listening));
     try {
-        listener_ = std::make_unique<Listener>(endpoints_, listening, limits);
+        listener_ = std::make_unique<Listener>(endpoints_, listening, limits, std::move(now));
     } catch (...) {
         close(listening);
         throw;

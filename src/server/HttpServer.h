@@ -3,6 +3,7 @@
 #include "server/Endpoints.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,10 +29,12 @@ struct Limits {
 class HttpServer {
 public:
     static constexpr int AnyPort = 0;
+    /// What the limits on time are counted by.
+    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
 
     /// Returns once it is listening. Throws when the database or the port can't be had.
     explicit HttpServer(const std::string& databaseFile, const std::string& host = Loopback, int port = AnyPort,
-                        const Limits& limits = {});
+                        const Limits& limits = {}, TimeSource now = std::chrono::steady_clock::now);
     /// Finishes the requests that have been read, and gives their answers a second to be written.
     ~HttpServer();
 

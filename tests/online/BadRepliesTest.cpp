@@ -3,11 +3,15 @@
 #include "core/records/ArenaData.h"
 #include "online/NetworkPlayer.h"
 #include "server/HttpServer.h"
+#include "support/Eventually.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
+#include <iterator>
+#include <stdexcept>
 
 namespace ombrekin::test {
 namespace {
@@ -43,8 +47,8 @@ private:
     int Listen() {
         const int port = http_.bind_to_any_port(server::Loopback);
         listening_ = std::async(std::launch::async, [this] { return http_.listen_after_bind(); });
-        while (!http_.is_running())
-            std::this_thread::yield();
+        if (!Eventually([this] { return http_.is_running(); }))
+            throw std::runtime_error("the faulty server did not start");
         return port;
     }
 
@@ -83,29 +87,56 @@ private:
     std::future<bool> listening_;
 };
 
+/// Polls for which the end of a silent request is held back, however soon the client gives up on it: a game that
+/// waits for a reply by polling again within a tick sees it at once, and one that plays on sees it after as many ticks.
+constexpr int PollsOfSilence = 10;
+
 /// Sends the requests for one endpoint to a faulty server, and all others to a sound one.
 class Detour final : public engine::Http {
 public:
-    explicit Detour(Fault fault) : faulty_(fault), toFaulty_({fault == Fault::Silent ? 300ms : 20s, ReplyLimit}) {}
+    explicit Detour(Fault fault)
+        : faulty_(fault), toFaulty_({fault == Fault::Silent ? 100ms : Patience, ReplyLimit}),
+          silent_(fault == Fault::Silent) {}
 
     void Send(engine::HttpRequest request, Completion completion) override {
         const bool diverted = !Endpoint.empty() && request.Url.starts_with(Endpoint);
         request.Url.insert(0, diverted ? faulty_.Address : sound_.Address());
+        if (diverted && silent_)
+            completion = [this, then = std::move(completion),
+                          due = polls_ + PollsOfSilence](const engine::HttpReply& reply) {
+                held_.push_back({due, reply, then});
+            };
         (diverted ? toFaulty_ : toSound_).Send(std::move(request), std::move(completion));
     }
 
     void Poll() override {
+        ++polls_;
         toSound_.Poll();
         toFaulty_.Poll();
+        const auto due = std::ranges::partition(held_, [this](const Held& held) { return held.Due > polls_; });
+        std::vector<Held> ended(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+        held_.erase(due.begin(), due.end());
+        for (const Held& held : ended)
+            held.Then(held.Reply);
     }
 
     std::string_view Endpoint;
 
 private:
-    server::HttpServer sound_{server::Database::InMemory};
+    struct Held {
+        int Due;
+        engine::HttpReply Reply;
+        Completion Then;
+    };
+
+    server::HttpServer sound_{
+        server::Database::InMemory, server::Loopback, server::HttpServer::AnyPort, {.RequestTime = Patience}};
     FaultyServer faulty_;
-    platform::CurlHttp toSound_;
+    platform::CurlHttp toSound_{{.Time = Patience}};
     platform::CurlHttp toFaulty_;
+    const bool silent_;
+    int polls_ = 0;
+    std::vector<Held> held_;
 };
 
 struct Exchange {
@@ -130,7 +161,7 @@ protected:
             client.Endpoint = exchange.Endpoint;
             player.TapAll(exchange.Taps);
             const int ticks = player.Await("BasicDialog");
-            EXPECT_GT(ticks, GetParam() == Fault::Silent ? 5 : 0) << "the game stood still for the reply";
+            EXPECT_GE(ticks, GetParam() == Fault::Silent ? PollsOfSilence : 1) << "the game stood still for the reply";
             EXPECT_FALSE(player.Sees("CloudBlock"));
             EXPECT_EQ(player.ReadMessage(), message);
             EXPECT_TRUE(player.SaveFile() == save);

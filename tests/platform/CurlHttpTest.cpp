@@ -2,6 +2,7 @@
 
 #include "engine/DiskStorage.h"
 #include "platform/Handle.h"
+#include "support/Eventually.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <future>
 #include <optional>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -24,9 +24,11 @@ engine::HttpReply Get(const std::string& url, HttpLimits limits = {}) {
     std::optional<engine::HttpReply> reply;
     client.Send({.Url = url}, [&reply](const engine::HttpReply& arrived) { reply = arrived; });
     EXPECT_FALSE(reply) << "completed before any poll";
-    for (; !reply; std::this_thread::sleep_for(1ms))
+    EXPECT_TRUE(ombrekin::test::Eventually([&] {
         client.Poll();
-    return *reply;
+        return reply.has_value();
+    })) << url;
+    return reply.value_or(engine::HttpReply{});
 }
 
 /// It is in date and names the right host; its only flaw is that nobody vouches for it.
@@ -55,14 +57,14 @@ TEST(CurlHttp, TellsNothingToAServerThatCannotProveWhoItIs) {
     const int port = impostor.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     const auto listening = std::async(std::launch::async, [&impostor] { return impostor.listen_after_bind(); });
-    while (!impostor.is_running())
-        std::this_thread::yield();
+    ASSERT_TRUE(ombrekin::test::Eventually([&impostor] { return impostor.is_running(); }));
 
     EXPECT_TRUE(Get("https://127.0.0.1:" + std::to_string(port)).NetworkError);
     EXPECT_EQ(requests, 0);
 
     httplib::SSLClient trusting("127.0.0.1", port);
     trusting.enable_server_certificate_verification(false);
+    trusting.set_read_timeout(ombrekin::test::Patience);
     EXPECT_TRUE(trusting.Get("/")) << "the server itself does not work";
     impostor.stop();
 }
@@ -79,8 +81,10 @@ TEST(CurlHttp, SpeaksOnlyHttpAndHttps) {
 
 TEST(CurlHttp, GivesUpOnASlowOrLongReply) {
     httplib::Server server;
-    server.Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
-        std::this_thread::sleep_for(1s);
+    // The slow reply comes only once the client has given up on it; how soon it does is measured in bench/.
+    std::promise<void> givenUp;
+    server.Get("/slow", [late = givenUp.get_future().share()](const httplib::Request&, httplib::Response& reply) {
+        late.wait_for(ombrekin::test::Patience);
         reply.set_content("late", "text/plain");
     });
     server.Get("/long", [](const httplib::Request&, httplib::Response& reply) {
@@ -89,13 +93,11 @@ TEST(CurlHttp, GivesUpOnASlowOrLongReply) {
     const int port = server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     const auto listening = std::async(std::launch::async, [&server] { return server.listen_after_bind(); });
-    while (!server.is_running())
-        std::this_thread::yield();
+    ASSERT_TRUE(ombrekin::test::Eventually([&server] { return server.is_running(); }));
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
 
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Get(address + "/slow", {.Time = 200ms}).NetworkError);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 800ms);
+    EXPECT_TRUE(Get(address + "/slow", {.Time = 100ms}).NetworkError);
+    givenUp.set_value();
 
     EXPECT_TRUE(Get(address + "/long", {.ReplyBytes = 1'000}).NetworkError);
     const engine::HttpReply whole = Get(address + "/long", {.ReplyBytes = 5'000});

@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+
 namespace server {
 namespace {
+
+using namespace std::chrono_literals;
+using ombrekin::test::Patience;
 
 TEST(HttpServer, DoesNotStartWithoutItsDatabaseOrItsPort) {
     EXPECT_THROW(HttpServer("/no/such/folder/server.db"), std::runtime_error);
@@ -21,6 +26,7 @@ TEST(HttpServer, DoesNotStartWithoutItsDatabaseOrItsPort) {
 TEST(HttpServer, AnUploadThatIsCutShortOrTooLargeLeavesTheOldSave) {
     const HttpServer running(Database::InMemory);
     httplib::Client client(running.Address());
+    client.set_read_timeout(ombrekin::test::Patience);
     const std::string upload = "/CloudUpload.php?id=7&name=Ash";
     const std::string type = "application/octet-stream";
     ASSERT_EQ(client.Put(upload, Save("whole"), type)->status, Status::Ok);
@@ -70,11 +76,71 @@ TEST(HttpServer, SaysGoAheadToAClientThatWaitsForIt) {
     const std::string save = Save("whole");
     RawClient client(PortOf(running));
     client.Send(Header(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", save.size())));
-    EXPECT_EQ(client.ReceiveSome(std::chrono::seconds(5)), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(client.ReceiveSome(ombrekin::test::Patience), "HTTP/1.1 100 Continue\r\n\r\n");
     client.Send(save);
     const std::string answer = client.Reply();
     EXPECT_EQ(StatusOf(answer), Status::Ok) << answer;
     EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << "only once";
+}
+
+/// Stands still but when it is moved on, so that the server's limits on time are counted exactly.
+class StillClock {
+public:
+    HttpServer::TimeSource Source() {
+        return [this] { return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(at_)); };
+    }
+    void Advance(std::chrono::milliseconds time) { at_ += std::chrono::steady_clock::duration(time).count(); }
+
+private:
+    /// The server reads it on its own threads.
+    std::atomic<std::chrono::steady_clock::rep> at_{0};
+};
+
+bool TellsTheTime(const HttpServer& running) {
+    httplib::Client client(running.Address());
+    client.set_read_timeout(Patience);
+    const auto time = client.Get("/Time.php");
+    return time && time->status == Status::Ok;
+}
+
+TEST(HttpServer, SlowAndSilentClientsHoldUpNobodyAndAreDroppedWhenTheirTimeIsUp) {
+    StillClock clock;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, {.RequestTime = 2s}, clock.Source());
+    std::vector<RawClient> silent;
+    std::vector<RawClient> dripping;
+    for (int count = 0; count < 200; ++count)
+        silent.emplace_back(PortOf(running));
+    for (int count = 0; count < 8; ++count)
+        dripping.emplace_back(PortOf(running));
+    const std::string request = "GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n";
+    // A byte every 0.7 s: slower than any client, and quicker than the time that a single read may take. While the
+    // clock stands still none of them is dropped, so an answer can't have waited for that.
+    for (std::size_t sent = 0; sent < 3; ++sent) {
+        if (sent > 0)
+            clock.Advance(700ms);
+        for (RawClient& client : dripping)
+            EXPECT_TRUE(client.Send(request.substr(sent, 1)));
+        EXPECT_TRUE(TellsTheTime(running)) << "after " << sent + 1 << " bytes";
+    }
+
+    // Just short of 2 s from their start. The second answer is read once the server has looked at the time again
+    // after the first, and swept.
+    clock.Advance(599ms);
+    EXPECT_TRUE(TellsTheTime(running));
+    EXPECT_TRUE(TellsTheTime(running));
+    const auto open = [](std::vector<RawClient>& clients) {
+        return std::ranges::count_if(clients, [](RawClient& client) { return !client.ClosedWithin(0ms); });
+    };
+    EXPECT_EQ(open(dripping), 8);
+    EXPECT_EQ(open(silent), 200);
+
+    // 2 s, and the sweep after, which comes every 50 ms.
+    clock.Advance(51ms);
+    for (RawClient& client : dripping)
+        EXPECT_TRUE(client.ClosedWithin(Patience));
+    for (RawClient& client : silent)
+        EXPECT_TRUE(client.ClosedWithin(Patience));
+    EXPECT_TRUE(TellsTheTime(running));
 }
 
 } // namespace

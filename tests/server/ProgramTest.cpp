@@ -108,6 +108,7 @@ TEST(Program, ServesTheGivenPortOnLoopbackFromItsDatabase) {
     ASSERT_EQ(running.FirstLine(), "Listening on " + address);
 
     httplib::Client client(address);
+    client.set_read_timeout(ombrekin::test::Patience);
     const auto time = client.Get("/Time.php");
     ASSERT_TRUE(time);
     EXPECT_EQ(time->body.size(), std::string_view("2026-12-24 08:15:00").size()) << time->body;
@@ -148,13 +149,11 @@ struct Running {
         EXPECT_EQ(It.FirstLine(), "Listening on " + Address);
     }
 
-    /// How long it takes to answer the time, or a minute when it doesn't.
-    std::chrono::steady_clock::duration TimeToTellTheTime() const {
+    bool TellsTheTime() const {
         httplib::Client client(Address);
-        client.set_read_timeout(10s);
-        const auto asked = std::chrono::steady_clock::now();
+        client.set_read_timeout(ombrekin::test::Patience);
         const auto time = client.Get("/Time.php");
-        return time && time->status == Status::Ok ? std::chrono::steady_clock::now() - asked : 1min;
+        return time && time->status == Status::Ok;
     }
 
     int Port;
@@ -162,33 +161,13 @@ struct Running {
     Program It;
 };
 
-TEST(Program, SlowAndSilentClientsHoldUpNobodyAndAreDroppedWhenTheirTimeIsUp) {
-    Running server({"--db", Database::InMemory, "--request-time", "2"});
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<RawClient> silent;
-    std::vector<RawClient> dripping;
-    for (int count = 0; count < 200; ++count)
-        silent.emplace_back(server.Port);
-    for (int count = 0; count < 8; ++count)
-        dripping.emplace_back(server.Port);
-    const std::string request = "GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n";
-    // A byte every 0.7 s: slower than any client, and quicker than the time that a single read may take.
-    for (std::size_t sent = 0; sent < 3; ++sent) {
-        std::this_thread::sleep_until(start + sent * 700ms);
-        for (RawClient& client : dripping)
-            EXPECT_TRUE(client.Send(request.substr(sent, 1)));
-        EXPECT_LT(server.TimeToTellTheTime(), 1s) << "after " << sent + 1 << " bytes";
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_FALSE(silent.back().ClosedWithin(0ms));
-
-    // 2 s from their start, and a sweep later.
-    for (RawClient& client : dripping)
-        EXPECT_TRUE(client.ClosedWithin(std::chrono::ceil<std::chrono::milliseconds>(start + 3s - Now())));
-    for (RawClient& client : silent)
-        EXPECT_TRUE(client.ClosedWithin(std::chrono::ceil<std::chrono::milliseconds>(start + 3s - Now())));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_LT(server.TimeToTellTheTime(), 1s);
+// How the time limit is counted is seen with a clock that the test moves, in HttpServerTest.cpp.
+TEST(Program, DropsASilentClientWhenTheTimeItIsGivenIsUp) {
+    Running server({"--db", Database::InMemory, "--request-time", "0.1"});
+    const auto start = Now();
+    RawClient silent(server.Port);
+    EXPECT_TRUE(silent.ClosedWithin(ombrekin::test::Patience));
+    EXPECT_GE(Now() - start, 100ms);
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
 
@@ -200,8 +179,8 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
         // In order of arrival.
         std::this_thread::sleep_for(1ms);
     }
-    EXPECT_LT(server.TimeToTellTheTime(), 1s);
-    EXPECT_TRUE(silent.front().ClosedWithin(1s));
+    EXPECT_TRUE(server.TellsTheTime());
+    EXPECT_TRUE(silent.front().ClosedWithin(ombrekin::test::Patience));
     EXPECT_FALSE(silent.back().ClosedWithin(0ms));
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
@@ -209,6 +188,7 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
 TEST(Program, RefusesJunkAndRequestsInDoubtSoThatPlayersMeetRealParties) {
     Running server({"--db", Database::InMemory});
     httplib::Client client(server.Address);
+    client.set_read_timeout(ombrekin::test::Patience);
     const std::string type = "application/octet-stream";
     std::string junk(5'000, '\0');
     for (std::size_t at = 0; at < junk.size(); ++at)
@@ -243,6 +223,7 @@ TEST(Program, KeepsItsDatabaseWithinTheLimitAndItsCloudSaves) {
     {
         Running server({"--db", database, "--db-limit", "1"});
         httplib::Client client(server.Address);
+        client.set_read_timeout(ombrekin::test::Patience);
         const std::string party = Party(std::string(50'000, 'p'));
         for (int count = 0; count < 30; ++count)
             ASSERT_EQ(client.Put("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), party, type)->status,
