@@ -202,12 +202,30 @@ TEST_F(FullServer, ACloudSaveNeverGivesWayButANewOneIsRefused) {
     EXPECT_EQ(Stored("SELECT count(*) FROM parties"), "0") << "the party gave way to the saves";
     EXPECT_EQ(Upload("/SendPlayerData.php?rating=1&name=Ash", Party(std::string(20'000, 'p'))), Status::Full);
 
-    // A save may still replace its own, even a larger one.
-    EXPECT_EQ(Upload("/CloudUpload.php" + pairs.front(), Save(save + "more")), Status::Ok);
-    EXPECT_EQ(Get("/CloudDownload.php" + pairs.front()), Save(save + "more"));
+    // A save may still replace its own with one no larger, but it can grow only into what parties and reports give
+    // up, and there are none left.
+    EXPECT_EQ(Upload("/CloudUpload.php" + pairs.front(), Save(save + std::string(30'000, 'm'))), Status::Full);
+    EXPECT_EQ(Get("/CloudDownload.php" + pairs.front()), Save(save));
+    EXPECT_EQ(Report("Someone"), Status::Full);
+    EXPECT_EQ(Upload("/CloudUpload.php" + pairs.front(), Save("smaller")), Status::Ok);
+    EXPECT_EQ(Get("/CloudDownload.php" + pairs.front()), Save("smaller"));
     for (const std::string& pair : pairs)
         EXPECT_EQ(Get("/VerifyCloudID.php" + pair), "Success");
-    EXPECT_EQ(Report("Someone"), Status::Full);
+}
+
+TEST_F(FullServer, ASaveGrowsOnlyIntoWhatThePartiesAndReportsGiveUp) {
+    const std::string pair = "?id=7&name=Ash";
+    ASSERT_EQ(Upload("/CloudUpload.php" + pair, Save("small")), Status::Ok);
+    for (int count = 0; count < 8; ++count)
+        ASSERT_EQ(Upload("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), Party(std::string(20'000, 'p'))),
+                  Status::Ok);
+    const std::string larger = Save(std::string(100'000, 's'));
+    EXPECT_EQ(Upload("/CloudUpload.php" + pair, larger), Status::Ok);
+    EXPECT_LT(std::stoi(Stored("SELECT count(*) FROM parties")), 8);
+    EXPECT_EQ(Upload("/CloudUpload.php" + pair, Save(std::string(Limit, 's'))), Status::Full);
+    EXPECT_EQ(Get("/CloudDownload.php" + pair), larger);
+    EXPECT_LE(SizeInUse(), Limit);
+    EXPECT_LE(std::filesystem::file_size(file), Limit + (16 << 10));
 }
 
 TEST(Database, TakesOverTheFileOfAnEarlierVersion) {

@@ -1,11 +1,11 @@
 #include "engine/DateTime.h"
+#include "server/HttpClient.h"
 #include "server/HttpServer.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <csignal>
 #include <cstdio>
@@ -107,22 +107,20 @@ TEST(Program, ServesTheGivenPortOnLoopbackFromItsDatabase) {
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
     ASSERT_EQ(running.FirstLine(), "Listening on " + address);
 
-    httplib::Client client(address);
-    const auto time = client.Get("/Time.php");
-    ASSERT_TRUE(time);
-    EXPECT_EQ(time->body.size(), std::string_view("2026-12-24 08:15:00").size()) << time->body;
-    const auto told = engine::ParseDateTime(time->body);
+    const HttpClient client(port);
+    const Reply time = client.Get("/Time.php");
+    ASSERT_EQ(time.Status, Status::Ok);
+    EXPECT_EQ(time.Body.size(), std::string_view("2026-12-24 08:15:00").size()) << time.Body;
+    const auto told = engine::ParseDateTime(time.Body);
     ASSERT_TRUE(told);
     EXPECT_LT(std::chrono::abs(*told - UtcNow()), 1min) << "the time is UTC";
-    EXPECT_EQ(
-        client.Put("/CloudUpload.php?id=123456789012345&name=Ash", Save("save"), "application/octet-stream")->status,
-        Status::Ok);
+    EXPECT_EQ(client.Put("/CloudUpload.php?id=123456789012345&name=Ash", Save("save")).Status, Status::Ok);
     EXPECT_EQ(running.End(), EXIT_SUCCESS);
 
     // Beyond loopback only when asked.
     Program again({"--port", std::to_string(port), "--db", database, "--host", "0.0.0.0"});
     ASSERT_EQ(again.FirstLine(), "Listening on http://0.0.0.0:" + std::to_string(port));
-    EXPECT_EQ(client.Get("/CloudDownload.php?id=123456789012345&name=Ash")->body, Save("save"));
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=123456789012345&name=Ash").Body, Save("save"));
     EXPECT_EQ(again.End(), EXIT_SUCCESS);
     std::filesystem::remove_all(folder);
 }
@@ -131,11 +129,17 @@ TEST(Program, RefusesToRunWithoutADatabaseOrOnATakenPort) {
     Program noDatabase({"--port", std::to_string(FreePort())});
     EXPECT_NE(noDatabase.End(false), EXIT_SUCCESS);
 
-    httplib::Server taken;
-    const int port = taken.bind_to_any_port(Loopback);
+    const int taken = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(taken, 1), 0);
+    ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int port = ntohs(address.sin_port);
     Program clash({"--port", std::to_string(port), "--db", Database::InMemory});
     EXPECT_EQ(clash.FirstLine(), "");
     EXPECT_NE(clash.End(false), EXIT_SUCCESS);
+    close(taken);
 }
 
 /// A program started on a free port of loopback, with more arguments.
@@ -150,11 +154,9 @@ struct Running {
 
     /// How long it takes to answer the time, or a minute when it doesn't.
     std::chrono::steady_clock::duration TimeToTellTheTime() const {
-        httplib::Client client(Address);
-        client.set_read_timeout(10s);
         const auto asked = std::chrono::steady_clock::now();
-        const auto time = client.Get("/Time.php");
-        return time && time->status == Status::Ok ? std::chrono::steady_clock::now() - asked : 1min;
+        const Reply time = HttpClient(Port).Get("/Time.php");
+        return time.Status == Status::Ok ? std::chrono::steady_clock::now() - asked : 1min;
     }
 
     int Port;
@@ -208,28 +210,27 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
 
 TEST(Program, RefusesJunkAndRequestsInDoubtSoThatPlayersMeetRealParties) {
     Running server({"--db", Database::InMemory});
-    httplib::Client client(server.Address);
-    const std::string type = "application/octet-stream";
+    const HttpClient client(server.Port);
     std::string junk(5'000, '\0');
     for (std::size_t at = 0; at < junk.size(); ++at)
         junk[at] = static_cast<char>(at * 131 % 251);
-    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Junk", junk, type)->status, Status::BadRequest);
-    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Wrong", Save("a save"), type)->status,
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Junk", junk).Status, Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Wrong", Save("a save")).Status,
               Status::BadRequest);
-    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=290&name=Real", Party("real"), type)->status, Status::Ok);
-    EXPECT_EQ(client.Get("/GetPlayerData.php?rating=300&name=Me")->body, Party("real"));
-    EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Party("no save"), type)->status, Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=290&name=Real", Party("real")).Status, Status::Ok);
+    EXPECT_EQ(client.Get("/GetPlayerData.php?rating=300&name=Me").Body, Party("real"));
+    EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Party("no save")).Status, Status::BadRequest);
 
     for (const char* query : {"/CloudDownload.php?id=-7&name=Ash", "/VerifyCloudID.php?id=-7&name=Ash",
                               "/SendLeader.php?name=%FF%FEAsh", "/SendReport.php?name=A%C0%AFsh"})
-        EXPECT_EQ(client.Get(query)->status, Status::BadRequest) << query;
+        EXPECT_EQ(client.Get(query).Status, Status::BadRequest) << query;
     const std::string save = Save("whole");
     RawClient twoLengths(server.Port);
     twoLengths.Send(fmt::format("PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\nContent-Length: "
                                 "{}\r\nContent-Length: 4\r\n\r\n{}",
                                 save.size(), save));
     EXPECT_EQ(StatusOf(twoLengths.Reply()), Status::BadRequest);
-    EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash")->body, "");
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash").Body, "");
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
 
@@ -239,33 +240,32 @@ TEST(Program, KeepsItsDatabaseWithinTheLimitAndItsCloudSaves) {
     std::filesystem::create_directories(folder);
     const std::string database = (folder / "server.db").string();
     constexpr std::uintmax_t Limit = 1 << 20;
-    const std::string type = "application/octet-stream";
     {
         Running server({"--db", database, "--db-limit", "1"});
-        httplib::Client client(server.Address);
+        const HttpClient client(server.Port);
         const std::string party = Party(std::string(50'000, 'p'));
         for (int count = 0; count < 30; ++count)
-            ASSERT_EQ(client.Put("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), party, type)->status,
+            ASSERT_EQ(client.Put("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), party).Status,
                       Status::Ok);
         EXPECT_LE(std::filesystem::file_size(database), Limit + (16 << 10));
 
         const std::string save = Save(std::string(300'000, 's'));
         std::vector<std::string> pairs;
         for (int count = 0; count < 6; ++count) {
-            const auto id = client.Get("/GetNewCloudID.php");
-            if (id->status != Status::Ok) {
-                EXPECT_EQ(id->status, Status::Full);
+            const Reply id = client.Get("/GetNewCloudID.php");
+            if (id.Status != Status::Ok) {
+                EXPECT_EQ(id.Status, Status::Full);
                 break;
             }
-            pairs.push_back("?name=Ash&id=" + id->body);
-            ASSERT_EQ(client.Put("/CloudUpload.php" + pairs.back(), save, type)->status, Status::Ok);
+            pairs.push_back("?name=Ash&id=" + id.Body);
+            ASSERT_EQ(client.Put("/CloudUpload.php" + pairs.back(), save).Status, Status::Ok);
         }
         EXPECT_EQ(pairs.size(), 3U);
-        EXPECT_EQ(client.Put("/CloudUpload.php?name=Ash&id=123456789012345", save, type)->status, Status::Full);
-        EXPECT_EQ(client.Put("/CloudUpload.php" + pairs.front(), Save("smaller"), type)->status, Status::Ok);
-        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.front())->body, Save("smaller"));
-        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.back())->body, save);
-        EXPECT_EQ(client.Get("/GetPlayerData.php?rating=1&name=P0")->body, party) << "a party is left";
+        EXPECT_EQ(client.Put("/CloudUpload.php?name=Ash&id=123456789012345", save).Status, Status::Full);
+        EXPECT_EQ(client.Put("/CloudUpload.php" + pairs.front(), Save("smaller")).Status, Status::Ok);
+        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.front()).Body, Save("smaller"));
+        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.back()).Body, save);
+        EXPECT_EQ(client.Get("/GetPlayerData.php?rating=1&name=P0").Body, party) << "a party is left";
         EXPECT_LE(std::filesystem::file_size(database), Limit + (16 << 10));
         EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
     }
