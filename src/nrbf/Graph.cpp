@@ -25,7 +25,8 @@ void Require(bool condition, const char* problem) {
 /// The place of each object in the graph, by its id. Writers count ids up from 1, but any number is allowed.
 class ObjectIndex {
 public:
-    explicit ObjectIndex(std::size_t streamSize) : denseLimit_(streamSize) {}
+    /// Every object takes more than four bytes of the stream, so a writer that counts up has no more ids than this.
+    explicit ObjectIndex(std::size_t streamSize) : denseLimit_(streamSize / 4 + 1) {}
 
     void Add(ObjectId id, std::size_t place) {
         std::uint32_t& entry = Entry(id);
@@ -47,7 +48,7 @@ private:
         if (index >= denseLimit_)
             return sparse_.try_emplace(id, Unused).first->second;
         if (index >= dense_.size())
-            dense_.resize(2 * std::size_t{index} + 1, Unused);
+            dense_.resize(std::min(2 * std::size_t{index} + 1, denseLimit_), Unused);
         return dense_[index];
     }
 
@@ -58,11 +59,13 @@ private:
 
 class Parser {
 public:
-    /// With `anyClass`, the classes are not looked up, and their members are only skipped.
+    /// With `anyClass`, the classes are not looked up, their members are only skipped, and no value is kept: the graph
+    /// then has no Values, and only a check of its references is made. Nothing may then follow the end of the stream.
     Parser(std::string_view stream, std::span<const Class* const> classes, bool anyClass)
         : in_(stream), classes_(classes), anyClass_(anyClass), index_(stream.size()), graph_{stream} {
         // Generous for a typical stream, so that neither has to be moved as it grows.
-        graph_.Values.reserve(stream.size() / 4);
+        if (!anyClass_)
+            graph_.Values.reserve(stream.size() / 4);
         graph_.Objects.reserve(stream.size() / 16);
     }
 
@@ -73,6 +76,9 @@ public:
         Resolve(graph_.Root);
         for (Value& value : graph_.Values)
             Resolve(value);
+        for (const ObjectId id : references_)
+            index_.Find(id);
+        Require(!anyClass_ || in_.AtEnd(), "Bytes follow the end of the stream");
         return std::move(graph_);
     }
 
@@ -140,20 +146,32 @@ private:
     // Values
 
     void RequireRoomFor(std::size_t count) const {
-        Require(graph_.Values.size() + count <= graph_.Stream.size() + SpareValues,
+        Require(values_ + count <= graph_.Stream.size() + SpareValues,
                 "A length is out of all proportion to the stream");
     }
 
     /// Appends nulls, and gives the place of the first.
     std::size_t AddValues(std::size_t count) {
         RequireRoomFor(count);
-        const std::size_t first = graph_.Values.size();
-        graph_.Values.resize(first + count);
+        const std::size_t first = values_;
+        values_ += count;
+        if (!anyClass_)
+            graph_.Values.resize(values_);
         return first;
     }
 
     void ReadPrimitive(std::size_t place, PrimitiveType type) {
-        graph_.Values[place] = {Value::Holds::Primitive, type, in_.TakePrimitive(type)};
+        const std::uint64_t bits = in_.TakePrimitive(type);
+        if (!anyClass_)
+            graph_.Values[place] = {Value::Holds::Primitive, type, bits};
+    }
+
+    /// An object that has come already is known to the index, and needs no check.
+    void SetReference(std::size_t place, ObjectId id, bool toComeLater) {
+        if (!anyClass_)
+            graph_.Values[place] = Reference(id);
+        else if (toComeLater)
+            references_.push_back(id);
     }
 
     /// Gives the number of places filled: 1, or the length of a run of nulls, which may be 0 and must end by `end`.
@@ -161,15 +179,12 @@ private:
         using enum RecordType;
         std::size_t filled = 1;
         switch (const RecordType type = NextRecord()) {
-        case MemberReference: graph_.Values[place] = Reference(in_.Take<ObjectId>()); break;
+        case MemberReference: SetReference(place, in_.Take<ObjectId>(), true); break;
         case MemberPrimitiveTyped: ReadPrimitive(place, in_.TakePrimitiveType()); break;
         case ObjectNull: break;
         case ObjectNullMultiple256: filled = in_.Take<std::uint8_t>(); break;
         case ObjectNullMultiple: filled = in_.TakeCount(); break;
-        default: {
-            const ObjectId id = ReadObject(type, depth + 1);
-            graph_.Values[place] = Reference(id);
-        }
+        default: SetReference(place, ReadObject(type, depth + 1), false);
         }
         Require(filled <= end - place, "A run of nulls does not fit");
         return filled;
@@ -321,6 +336,9 @@ private:
     std::set<ObjectId> libraries_;
     ObjectIndex index_;
     Graph graph_;
+    std::size_t values_ = 0;
+    /// The references that are checked at the end, when no value is kept.
+    std::vector<ObjectId> references_;
 };
 
 } // namespace

@@ -101,9 +101,12 @@ Session::~Session() {
 
 void Session::Start() {
     service_.Enter(shared_from_this());
-    place_.Evict = [session = weak_from_this()] {
-        if (const auto alive = session.lock())
-            alive->CloseSoon(std::chrono::milliseconds(0));
+    // The table calls it while it holds its lock, which the session's end takes: the session must not end in it.
+    place_.Evict = [session = weak_from_this(), where = stream_.get_executor()] {
+        net::post(where, [session] {
+            if (const auto alive = session.lock())
+                alive->Close();
+        });
     };
     reader_.emplace(book_);
     deadline_ = Clock::now() + service_.Allowed.RequestTime;

@@ -2,11 +2,10 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
-
-#include <sys/socket.h>
 
 #include <string>
 #include <string_view>
@@ -33,15 +32,9 @@ public:
 private:
     Reply Exchange(boost::beast::http::verb method, std::string_view target, const std::string* body) const {
         namespace http = boost::beast::http;
-        using boost::asio::ip::tcp;
         boost::asio::io_context io;
-        tcp::socket socket(io);
-        boost::system::error_code problem;
-        socket.connect({boost::asio::ip::address_v4::loopback(), static_cast<unsigned short>(port_)}, problem);
-        if (problem)
-            return {};
-        const timeval wait{.tv_sec = 60, .tv_usec = 0};
-        setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        boost::beast::tcp_stream stream(io);
+        stream.expires_after(std::chrono::minutes(1));
         http::request<http::string_body> request{method, {target.data(), target.size()}, 11};
         request.set(http::field::host, "127.0.0.1");
         if (body != nullptr) {
@@ -49,15 +42,26 @@ private:
             request.body() = *body;
         }
         request.prepare_payload();
-        http::write(socket, request, problem);
         boost::beast::flat_buffer buffer;
         http::response_parser<http::string_body> answer;
         answer.body_limit(std::uint64_t{64} << 20);
-        if (!problem)
-            http::read(socket, buffer, answer, problem);
-        if (problem)
-            return {};
-        return {static_cast<int>(answer.get().result_int()), std::move(answer.get().body())};
+        Reply reply;
+        const boost::asio::ip::tcp::endpoint server{boost::asio::ip::address_v4::loopback(),
+                                                    static_cast<unsigned short>(port_)};
+        stream.async_connect(server, [&](boost::beast::error_code problem) {
+            if (problem)
+                return;
+            http::async_write(stream, request, [&](boost::beast::error_code written, std::size_t) {
+                if (written)
+                    return;
+                http::async_read(stream, buffer, answer, [&](boost::beast::error_code read, std::size_t) {
+                    if (!read)
+                        reply = {static_cast<int>(answer.get().result_int()), std::move(answer.get().body())};
+                });
+            });
+        });
+        io.run();
+        return reply;
     }
 
     int port_;
