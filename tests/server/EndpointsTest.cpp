@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
 
 namespace server {
 namespace {
@@ -226,6 +227,38 @@ TEST_F(FullServer, ASaveGrowsOnlyIntoWhatThePartiesAndReportsGiveUp) {
     EXPECT_EQ(Get("/CloudDownload.php" + pair), larger);
     EXPECT_LE(SizeInUse(), Limit);
     EXPECT_LE(std::filesystem::file_size(file), Limit + (16 << 10));
+}
+
+TEST_F(Server, AReadNeedsNoWriterToFinish) {
+    Get("/SendLeader.php?name=Ash");
+    // Another program that shares the file is in the middle of a change.
+    SQLite::Database other(file, SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE; INSERT INTO reports (name, time) VALUES ('Other', 0)");
+    EXPECT_EQ(Get("/GetLeader.php"), "Ash");
+    EXPECT_EQ(Get("/VerifyCloudID.php?id=7&name=Ash"), "Failed");
+    other.exec("ROLLBACK");
+}
+
+TEST(Endpoints, TellTheTimeWhileAChangeIsBeingMade) {
+    const ombrekin::TemporaryFolder folder;
+    std::promise<void> changing;
+    std::promise<void> finish;
+    std::atomic<int> calls = 0;
+    Endpoints endpoints(folder.Path() + "/server.db", [&] {
+        // The first call is made for the change, which then takes as long as the test wants.
+        if (calls++ == 0) {
+            changing.set_value();
+            finish.get_future().wait();
+        }
+        return *engine::ParseDateTime("2026-12-24 08:15:00");
+    });
+    auto change = std::async(std::launch::async, [&] { return endpoints.Answer({"GET", "/SendLeader.php?name=Ash"}); });
+    ASSERT_EQ(changing.get_future().wait_for(1min), std::future_status::ready);
+    auto time = std::async(std::launch::async, [&] { return endpoints.Answer({"GET", "/Time.php"}); });
+    EXPECT_EQ(time.wait_for(1min), std::future_status::ready);
+    finish.set_value();
+    EXPECT_EQ(time.get().Body, "2026-12-24 08:15:00");
+    EXPECT_EQ(change.get().Code, Status::Ok);
 }
 
 TEST(Database, TakesOverTheFileOfAnEarlierVersion) {

@@ -3,6 +3,9 @@
 #include "server/HttpServer.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
+#include "support/TemporaryFolder.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -270,6 +273,82 @@ TEST(Program, KeepsItsDatabaseWithinTheLimitAndItsCloudSaves) {
         EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(Program, ASaveGrowsOnlyWithinTheLimit) {
+    const ombrekin::TemporaryFolder folder;
+    const std::string database = folder.Path() + "/server.db";
+    Running server({"--db", database, "--db-limit", "1"});
+    const HttpClient client(server.Port);
+    const auto pair = [](int count) { return fmt::format("/CloudUpload.php?id={}&name=Ash", 1000 + count); };
+    for (int count = 0; count < 24; ++count)
+        ASSERT_EQ(client.Put(pair(count), Save("small")).Status, Status::Ok);
+    const std::string large = Save(std::string(MaxBodyBytes - 100, 'l'));
+    for (int count = 0; count < 24; ++count)
+        EXPECT_EQ(client.Put(pair(count), large).Status, Status::Full) << count;
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+    EXPECT_LT(std::filesystem::file_size(database), std::uintmax_t{2} << 20);
+}
+
+TEST(Program, APacedUploadOutlastsAFloodOfConnectionsFromAnotherAddress) {
+    Running server({"--db", Database::InMemory, "--connections", "20"});
+    const std::string save = Save(std::string(800'000, 's'));
+    RawClient upload(server.Port);
+    ASSERT_TRUE(upload.Send(fmt::format("PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n"
+                                        "Content-Length: {}\r\n\r\n",
+                                        save.size())));
+    std::vector<RawClient> flood;
+    constexpr std::size_t Piece = 50'000;
+    for (std::size_t sent = 0; sent < save.size(); sent += Piece) {
+        for (int count = 0; count < 10; ++count)
+            flood.emplace_back(server.Port, RawClient::Options{.From = "127.0.0.2"});
+        ASSERT_TRUE(upload.Send(std::string_view(save).substr(sent, Piece)));
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(StatusOf(upload.Reply()), Status::Ok);
+    EXPECT_EQ(HttpClient(server.Port).Get("/CloudDownload.php?id=7&name=Ash").Body, save);
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, TellsANewcomerThatCannotBeTakenThatItIsBusy) {
+    Running server({"--db", Database::InMemory, "--connections", "2"});
+    const std::string save = Save(std::string(std::size_t{7} << 20, 's'));
+    ASSERT_EQ(HttpClient(server.Port).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    // Two answers that are not read, and stay with the server.
+    std::vector<RawClient> unread;
+    for (int count = 0; count < 2; ++count) {
+        unread.emplace_back(server.Port, RawClient::Options{.ReceiveBuffer = 4096});
+        unread.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
+        ASSERT_EQ(StatusOf(unread.back().ReceiveSome(1min)), Status::Ok);
+    }
+    RawClient newcomer(server.Port);
+    newcomer.Send("GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n");
+    EXPECT_EQ(StatusOf(newcomer.Reply()), Status::Busy);
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, StopsWithManyConnectionsOpenAndLeavesItsDatabaseWhole) {
+    const ombrekin::TemporaryFolder folder;
+    const std::string database = folder.Path() + "/server.db";
+    Running server({"--db", database, "--connections", "1000"});
+    const std::string save = Save(std::string(800'000, 's'));
+    ASSERT_EQ(HttpClient(server.Port).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    const std::string header = fmt::format("PUT /CloudUpload.php?id=8&name=Ash HTTP/1.1\r\nHost: here\r\n"
+                                           "Content-Length: {}\r\n\r\n",
+                                           save.size());
+    std::vector<RawClient> open;
+    for (int count = 0; count < 600; ++count) {
+        open.emplace_back(server.Port);
+        if (count % 3 == 1)
+            open.back().Send(header + save.substr(0, save.size() / 2));
+        else if (count % 3 == 2)
+            open.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
+    }
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+    SQLite::Database after(database);
+    EXPECT_EQ(after.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    EXPECT_EQ(after.execAndGet("SELECT count(*) FROM saves WHERE id = 7").getInt(), 1);
+    EXPECT_EQ(after.execAndGet("SELECT count(*) FROM saves WHERE id = 8").getInt(), 0) << "none came whole";
 }
 
 } // namespace
