@@ -2,8 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
-#include <sqlite3.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <unordered_map>
 #include <utility>
@@ -298,7 +298,8 @@ bool Database::HasRoomForSave() const {
 
 std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name, const BlobBooking& book) const {
     return FirstBlob(
-        *sql_, Prepare(*sql_, *statements_, "SELECT rowid, length(save) FROM saves WHERE id = ? AND name = ?", id, name),
+        *sql_,
+        Prepare(*sql_, *statements_, "SELECT rowid, length(save) FROM saves WHERE id = ? AND name = ?", id, name),
         "saves", "save", book);
 }
 

@@ -174,10 +174,8 @@ void Session::Dispatch() {
     if (auto answer = service_.Answers.AnswerAtOnce(request))
         return Answer(std::move(*answer), "application/octet-stream");
     // The socket is left alone while the job waits: nothing else reads it or writes it until the job is done.
-    const bool queued =
-        service_.Work.Push([self = shared_from_this(), request = std::move(request)]() mutable {
-            self->Work(std::move(request));
-        });
+    const bool queued = service_.Work.Push(
+        [self = shared_from_this(), request = std::move(request)]() mutable { self->Work(std::move(request)); });
     if (!queued)
         Refuse(Status::Busy);
 }

@@ -218,8 +218,9 @@ TEST_F(FullServer, ASaveGrowsOnlyIntoWhatThePartiesAndReportsGiveUp) {
     const std::string pair = "?id=7&name=Ash";
     ASSERT_EQ(Upload("/CloudUpload.php" + pair, Save("small")), Status::Ok);
     for (int count = 0; count < 8; ++count)
-        ASSERT_EQ(Upload("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), Party(std::string(20'000, 'p'))),
-                  Status::Ok);
+        ASSERT_EQ(
+            Upload("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), Party(std::string(20'000, 'p'))),
+            Status::Ok);
     const std::string larger = Save(std::string(100'000, 's'));
     EXPECT_EQ(Upload("/CloudUpload.php" + pair, larger), Status::Ok);
     EXPECT_LT(std::stoi(Stored("SELECT count(*) FROM parties")), 8);

@@ -218,8 +218,7 @@ TEST(Program, RefusesJunkAndRequestsInDoubtSoThatPlayersMeetRealParties) {
     for (std::size_t at = 0; at < junk.size(); ++at)
         junk[at] = static_cast<char>(at * 131 % 251);
     EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Junk", junk).Status, Status::BadRequest);
-    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Wrong", Save("a save")).Status,
-              Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Wrong", Save("a save")).Status, Status::BadRequest);
     EXPECT_EQ(client.Put("/SendPlayerData.php?rating=290&name=Real", Party("real")).Status, Status::Ok);
     EXPECT_EQ(client.Get("/GetPlayerData.php?rating=300&name=Me").Body, Party("real"));
     EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Party("no save")).Status, Status::BadRequest);

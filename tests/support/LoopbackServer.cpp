@@ -35,12 +35,12 @@ void Exchange(Stream& stream, const LoopbackServer::Answer& answer, const std::s
 
 std::string HttpAnswer(int status, const std::string& body, std::size_t statedLength) {
     const auto reason = http::obsolete_reason(static_cast<http::status>(status));
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                       status, std::string_view(reason.data(), reason.size()), statedLength, body);
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+        std::string_view(reason.data(), reason.size()), statedLength, body);
 }
 
-LoopbackServer::LoopbackServer(Answer answer, net::ssl::context* secure)
-    : answer_(std::move(answer)), secure_(secure) {
+LoopbackServer::LoopbackServer(Answer answer, net::ssl::context* secure) : answer_(std::move(answer)), secure_(secure) {
     const tcp::endpoint any{net::ip::address_v4::loopback(), 0};
     acceptor_.open(any.protocol());
     acceptor_.bind(any);
