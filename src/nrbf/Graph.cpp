@@ -57,6 +57,14 @@ private:
     std::map<ObjectId, std::uint32_t> sparse_;
 };
 
+/// What the parser needs of a layout: a span of its pool of primitive types, and the name's span of the stream.
+struct Shape {
+    std::uint32_t First;
+    std::uint32_t Count;
+    std::uint32_t NameAt;
+    std::uint32_t NameLength;
+};
+
 class Parser {
 public:
     /// With `anyClass`, the classes are not looked up, their members are only skipped, and no value is kept: the graph
@@ -69,7 +77,12 @@ public:
         graph_.Objects.reserve(stream.size() / 16);
     }
 
-    Graph Run() && {
+    std::string_view ClassNameOf(std::size_t layout) const {
+        return graph_.Stream.substr(shapes_[layout].NameAt, shapes_[layout].NameLength);
+    }
+
+    /// Keeps what it needs for ClassNameOf.
+    Graph Run() {
         graph_.Root = Reference(ReadHeader());
         for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord())
             ReadObject(type, 0);
@@ -79,7 +92,9 @@ public:
         for (const ObjectId id : references_)
             index_.Find(id);
         Require(!anyClass_ || in_.AtEnd(), "Bytes follow the end of the stream");
-        return std::move(graph_);
+        Graph graph = std::move(graph_);
+        graph_.Stream = graph.Stream;
+        return graph;
     }
 
 private:
@@ -221,44 +236,54 @@ private:
 
     /// Gives each member the type that the program has for it, which is all there is to go by in a layout without
     /// types. A member that the program lacks can then only be skipped if it describes itself.
-    void ReadMemberNames(Layout& layout) {
+    void ReadMemberNames(Layout& layout, std::vector<PrimitiveType>& primitives) {
         static const std::vector<Member> none;
         const std::vector<Member>& members = layout.Known ? layout.Known->Members : none;
         layout.Places.assign(members.size(), Layout::Absent);
         for (std::size_t place = 0, count = in_.TakeCount(); place < count; ++place) {
             const auto member = std::ranges::find(members, in_.TakeText(), &Member::Name);
             if (member == members.end()) {
-                layout.Primitives.push_back(PrimitiveType::None);
+                primitives.push_back(PrimitiveType::None);
                 continue;
             }
             int& knownPlace = layout.Places[static_cast<std::size_t>(member - members.begin())];
             Require(knownPlace == Layout::Absent, "A member is listed twice");
             knownPlace = static_cast<int>(place);
-            layout.Primitives.push_back(BarePrimitive(member->DeclaredType));
+            primitives.push_back(BarePrimitive(member->DeclaredType));
         }
     }
 
-    void ReadMemberTypes(Layout& layout) {
-        std::vector<BinaryType> kinds(layout.Primitives.size());
+    void ReadMemberTypes(std::vector<PrimitiveType>& primitives) {
+        std::vector<BinaryType> kinds(primitives.size());
         std::ranges::generate(kinds, [this] { return in_.Take<BinaryType>(); });
         for (std::size_t place = 0; place < kinds.size(); ++place)
-            layout.Primitives[place] = BarePrimitive(ReadTypeDetails(kinds[place]));
+            primitives[place] = BarePrimitive(ReadTypeDetails(kinds[place]));
     }
 
+    /// Gives the layout's number, its shape's. The graph keeps the layout, unless any class is taken; the shape is
+    /// kept here either way.
     std::size_t ReadLayout(RecordType type) {
-        Layout& layout = graph_.Layouts.emplace_back();
+        Layout layout;
         layout.ClassName = in_.TakeText();
         layout.Known = FindClass(layout.ClassName);
-        ReadMemberNames(layout);
+        std::vector<PrimitiveType> primitives;
+        ReadMemberNames(layout, primitives);
         const bool typed =
             type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
         // Without their types, members can only be told apart by a program that has the class.
         Require(typed || layout.Known, "A class without member types is unknown");
         if (typed)
-            ReadMemberTypes(layout);
+            ReadMemberTypes(primitives);
         if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers)
             ReadLibraryId();
-        return graph_.Layouts.size() - 1;
+        shapes_.push_back({static_cast<std::uint32_t>(primitives_.size()),
+                           static_cast<std::uint32_t>(primitives.size()),
+                           static_cast<std::uint32_t>(layout.ClassName.data() - graph_.Stream.data()),
+                           static_cast<std::uint32_t>(layout.ClassName.size())});
+        primitives_.insert(primitives_.end(), primitives.begin(), primitives.end());
+        if (!anyClass_)
+            graph_.Layouts.push_back(std::move(layout));
+        return shapes_.size() - 1;
     }
 
     std::size_t EarlierLayout() {
@@ -268,13 +293,14 @@ private:
     }
 
     void ReadInstance(ObjectId id, std::size_t layout, int depth) {
-        const std::vector<PrimitiveType>& primitives = graph_.Layouts[layout].Primitives;
-        const std::size_t first = AddValues(primitives.size());
-        const std::size_t end = first + primitives.size();
-        AddObject(id, Object::Is::Instance, layout, first, primitives.size());
+        // By place, since the pool grows with the layouts of the members.
+        const Shape shape = shapes_[layout];
+        const std::size_t first = AddValues(shape.Count);
+        const std::size_t end = first + shape.Count;
+        AddObject(id, Object::Is::Instance, layout, first, shape.Count);
         std::size_t unread = first;
         for (std::size_t place = first; place < end; ++place) {
-            if (const PrimitiveType type = primitives[place - first]; type != PrimitiveType::None) {
+            if (const PrimitiveType type = primitives_[shape.First + place - first]; type != PrimitiveType::None) {
                 Require(place >= unread, "A run of nulls covers a primitive");
                 ReadPrimitive(place, type);
             } else {
@@ -339,6 +365,9 @@ private:
     std::size_t values_ = 0;
     /// The references that are checked at the end, when no value is kept.
     std::vector<ObjectId> references_;
+    /// For each stored member of each layout: its type when it is a bare primitive, else None.
+    std::vector<PrimitiveType> primitives_;
+    std::vector<Shape> shapes_;
 };
 
 } // namespace
@@ -350,9 +379,10 @@ Graph Graph::Parse(std::string_view stream, std::span<const Class* const> classe
 
 std::string_view RootClassName(std::string_view stream) {
     Require(stream.size() <= LargestStream, "The stream is too large");
-    const Graph graph = Parser(stream, {}, true).Run();
+    Parser parser(stream, {}, true);
+    const Graph graph = parser.Run();
     const Object& root = graph.Objects[graph.Root.Bits];
-    return root.What == Object::Is::Instance ? graph.Layouts[root.Shape].ClassName : std::string_view{};
+    return root.What == Object::Is::Instance ? parser.ClassNameOf(root.Shape) : std::string_view{};
 }
 
 } // namespace nrbf

@@ -26,8 +26,6 @@ struct Layout {
     std::string_view ClassName;
     /// Null when the stream was parsed without its classes.
     const Class* Known = nullptr;
-    /// For each stored member: its type when it is a bare primitive, else None.
-    std::vector<PrimitiveType> Primitives;
     /// For each of the known class's members: its place among the stored ones.
     std::vector<int> Places;
 };
