@@ -20,7 +20,7 @@ using net::ip::tcp;
 using namespace std::chrono_literals;
 
 /// Each with a context of its own, so that they never wait for one another.
-constexpr std::size_t IoThreads = 3;
+constexpr std::size_t IoThreads = 4;
 constexpr std::size_t WorkerThreads = 4;
 /// How long accepting waits when the process has no file descriptor left and no connection can give way.
 constexpr auto AcceptPause = 50ms;
@@ -54,13 +54,19 @@ bool OutOfDescriptors(const boost::system::error_code& problem) {
 
 struct HttpServer::Listener {
     Listener(Endpoints& endpoints, const tcp::endpoint& at, const Limits& limits)
-        : Shared(endpoints, limits), Contexts(IoThreads), Acceptor(Io()), Pause(Io()) {
-        Acceptor.open(at.protocol());
+        : Shared(endpoints, limits), Contexts(IoThreads) {
+        tcp::acceptor& first = Contexts.front().Acceptor;
+        first.open(at.protocol());
         // Without SO_REUSEPORT, so that a second server can't share the port and take half of the requests.
-        Acceptor.set_option(tcp::acceptor::reuse_address(true));
-        Acceptor.bind(at);
-        Acceptor.listen(net::socket_base::max_listen_connections);
-        Accept();
+        first.set_option(tcp::acceptor::reuse_address(true));
+        first.bind(at);
+        first.listen(net::socket_base::max_listen_connections);
+        // Each thread accepts the connections that it serves, from the same socket.
+        for (Context& context : Contexts) {
+            if (&context != &Contexts.front())
+                context.Acceptor.assign(at.protocol(), dup(first.native_handle()));
+            Accept(context);
+        }
         for (std::size_t count = 0; count < WorkerThreads; ++count)
             Workers.emplace_back([this] {
                 while (const WorkQueue::Job job = Shared.Work.Pop())
@@ -71,11 +77,12 @@ struct HttpServer::Listener {
     }
 
     ~Listener() {
-        net::post(Io(), [this] {
-            boost::system::error_code ignored;
-            Acceptor.close(ignored);
-            Pause.cancel();
-        });
+        for (Context& context : Contexts)
+            net::post(context.Io, [&context] {
+                boost::system::error_code ignored;
+                context.Acceptor.close(ignored);
+                context.Pause.cancel();
+            });
         Shared.Work.Stop();
         Shared.CloseAll();
         for (std::thread& worker : Workers)
@@ -91,34 +98,40 @@ struct HttpServer::Listener {
             runner.join();
     }
 
-    tcp::endpoint Local() const { return Acceptor.local_endpoint(); }
+    tcp::endpoint Local() const { return Contexts.front().Acceptor.local_endpoint(); }
 
-    void Accept() {
-        Context& next = Contexts[nextContext_++ % Contexts.size()];
-        Acceptor.async_accept(next.Io, [this](boost::system::error_code problem, tcp::socket socket) {
-            if (problem == net::error::operation_aborted || !Acceptor.is_open())
-                return;
-            if (OutOfDescriptors(problem)) {
-                if (Shared.Table.EvictOne())
-                    return Accept();
-                Pause.expires_after(AcceptPause);
-                Pause.async_wait([this](boost::system::error_code waited) {
-                    if (!waited)
-                        Accept();
-                });
-                return;
-            }
-            if (!problem)
-                Take(std::move(socket));
-            Accept();
-        });
+    /// One thread's own, for the connections that it serves.
+    struct Context {
+        net::io_context Io{1};
+        net::executor_work_guard<net::io_context::executor_type> Running = net::make_work_guard(Io);
+        tcp::acceptor Acceptor{Io};
+        net::steady_timer Pause{Io};
+        /// Where the connection being accepted comes from.
+        tcp::endpoint Peer;
+    };
+
+    void Accept(Context& context) {
+        context.Acceptor.async_accept(
+            context.Peer, [this, &context](boost::system::error_code problem, tcp::socket socket) {
+                if (problem == net::error::operation_aborted || !context.Acceptor.is_open())
+                    return;
+                if (OutOfDescriptors(problem)) {
+                    if (Shared.Table.EvictOne())
+                        return Accept(context);
+                    context.Pause.expires_after(AcceptPause);
+                    context.Pause.async_wait([this, &context](boost::system::error_code waited) {
+                        if (!waited)
+                            Accept(context);
+                    });
+                    return;
+                }
+                if (!problem)
+                    Take(std::move(socket), context.Peer.address());
+                Accept(context);
+            });
     }
 
-    void Take(tcp::socket socket) {
-        boost::system::error_code unknown;
-        const net::ip::address from = socket.remote_endpoint(unknown).address();
-        if (unknown)
-            return;
+    void Take(tcp::socket socket, const net::ip::address& from) {
         auto session = std::make_shared<Session>(Shared, std::move(socket), from);
         if (Shared.Table.Admit(session->Place()))
             session->Start();
@@ -126,18 +139,9 @@ struct HttpServer::Listener {
             TurnAway(session->Socket());
     }
 
-    /// Before the context, whose handlers hold connections that leave it as they go.
+    /// Before the contexts, whose handlers hold connections that leave it as they go.
     Service Shared;
-    struct Context {
-        net::io_context Io{1};
-        net::executor_work_guard<net::io_context::executor_type> Running = net::make_work_guard(Io);
-    };
-    net::io_context& Io() { return Contexts.front().Io; }
-
     std::deque<Context> Contexts;
-    std::size_t nextContext_ = 0;
-    tcp::acceptor Acceptor;
-    net::steady_timer Pause;
     std::vector<std::thread> Workers;
     std::vector<std::thread> IoRunners;
 };

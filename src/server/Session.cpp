@@ -142,13 +142,13 @@ void Session::Read() {
 
 void Session::Received(std::size_t count) {
     received_ += count;
-    service_.Table.Progress(place_, received_);
     const auto waiting = buffer_.data();
     buffer_.consume(reader_->Feed({static_cast<const char*>(waiting.data()), waiting.size()}));
     if (reader_->Refusal() != 0)
         return Refuse(reader_->Refusal());
     if (reader_->Done())
         return Dispatch();
+    service_.Table.Progress(place_, received_);
     if (buffer_.size() >= buffer_.max_size())
         return Refuse(Status::HeaderTooLarge);
     if (reader_->AwaitsGoAhead() && !goAheadSent_)
@@ -219,12 +219,12 @@ void Session::Write() {
     stream_.expires_after(service_.Allowed.RequestTime);
     http::async_write(stream_, answer_, [self = shared_from_this()](boost::beast::error_code problem, std::size_t) {
         self->writing_ = false;
-        if (problem)
+        if (problem || !self->drainAfter_)
             return;
         boost::beast::error_code ignored;
         self->stream_.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
         self->answer_ = {};
-        if (self->drainAfter_ && Clock::now() < self->deadline_) {
+        if (Clock::now() < self->deadline_) {
             self->stream_.expires_at(self->deadline_);
             self->buffer_ = boost::beast::flat_buffer(BodyReadBytes);
             self->Drain();
