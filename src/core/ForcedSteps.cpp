@@ -68,7 +68,8 @@ void WeakenFoe(GameSystem& game) {
 
 void StageTavern(GameSystem& game) {
     GameData100& account = *game.AccountData;
-    account.Currencies->Gold = RecruitMoney;
+    // Exactly the price of a recruit, whatever the lessons have brought in.
+    game.ItemSys->AddCurrency("Gold", RecruitMoney - account.Currencies->Gold);
     account.PartyIndex[RecruitSlot] = 0;
     account.Hero[RecruitSlot] = Fresh<CharacterData>();
     game.CurrentChars->Hero[RecruitSlot] = Fresh<CharacterData>();

@@ -89,6 +89,7 @@ void GameSystem::Update() {
         AreaSys->ClearBonus();
     if (std::exchange(ProdEarned, false))
         AreaSys->ProdBonus();
+    TownSys->FollowPurse();
 }
 
 void GameSystem::LinkScripts() {

@@ -4,6 +4,7 @@
 #include "engine/Saturate.h"
 #include "rules/Table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ombrekin {
@@ -31,9 +32,27 @@ int AmountHeld(const Currency& purse, std::string_view name) {
     return currency ? purse.*currency->Amount : 0;
 }
 
-void Credit(Currency& purse, std::string_view name, int amount) {
-    if (const NamedCurrency* currency = FindByName(Currencies, name))
-        purse.*currency->Amount = engine::SatAdd(purse.*currency->Amount, amount);
+bool SameAmounts(const Currency& one, const Currency& other) {
+    return std::ranges::all_of(
+        Currencies, [&](const NamedCurrency& currency) { return one.*currency.Amount == other.*currency.Amount; });
+}
+
+bool Affords(const Currency& purse, std::initializer_list<Price> price) {
+    return std::ranges::all_of(price, [&purse](const Price& part) {
+        return part.Amount <= 0 || AmountHeld(purse, part.Currency) >= part.Amount;
+    });
+}
+
+bool Credit(Currency& purse, std::string_view name, int amount) {
+    const NamedCurrency* currency = FindByName(Currencies, name);
+    if (!currency)
+        return true;
+    int& held = purse.*currency->Amount;
+    const int after = engine::SatAdd(held, amount);
+    if (amount < 0 && after < 0)
+        return false;
+    held = after;
+    return true;
 }
 
 } // namespace ombrekin

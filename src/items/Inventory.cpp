@@ -5,6 +5,8 @@
 #include "items/Currencies.h"
 #include "items/ItemSystem.h"
 
+#include <fmt/format.h>
+
 namespace ombrekin {
 namespace {
 
@@ -41,7 +43,20 @@ void ItemSystem::ShuffleInventory(bool Bank) {
 }
 
 void ItemSystem::AddCurrency(std::string_view CurrencyName, int Amount) {
-    Credit(*GameState->AccountData->Currencies, CurrencyName, Amount);
+    Currency& purse = *GameState->AccountData->Currencies;
+    const int held = AmountHeld(purse, CurrencyName);
+    // A payment is checked against the purse before it is made, so this is a mistake in the game's own code.
+    if (!Credit(purse, CurrencyName, Amount))
+        GameState->Scene.Fault(
+            fmt::format("a payment of {} {} was asked of a purse holding {}", -Amount, CurrencyName, held));
+}
+
+bool ItemSystem::Pay(std::initializer_list<Price> Cost) {
+    if (!Affords(*GameState->AccountData->Currencies, Cost))
+        return false;
+    for (const auto& [currency, amount] : Cost)
+        AddCurrency(currency, -amount);
+    return true;
 }
 
 void UtilSystem::RemoveItem(std::vector<Ref<ItemData>>& IndicesArray, int RemoveAt) {

@@ -2,6 +2,7 @@
 
 #include "core/Subsystem.h"
 #include "engine/Color.h"
+#include "items/Currencies.h"
 
 #include <string>
 #include <string_view>
@@ -45,7 +46,11 @@ public:
     int GetLastInventory() const;
     void ShowBagsFull() const;
     void ShuffleInventory(bool Bank);
+    /// Every change of the purse comes through here. One that would leave less than nothing is refused and reported
+    /// as a fault.
     void AddCurrency(std::string_view CurrencyName, int Amount);
+    /// Takes the whole price, as the purse holds it now; false, with nothing taken, when it falls short of any part.
+    bool Pay(std::initializer_list<Price> Cost);
 
     // Loot and chests: items/Chests.cpp
 

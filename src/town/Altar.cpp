@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -140,6 +141,23 @@ void TownSystem::StartSacrifice(std::string_view ButtonName) {
 
 void TownSystem::Sacrifice() {
     const GameSystem& game = *GameState;
+    // The hero and the room for the scroll are looked at again: since the question was put, a restored backup may
+    // have replaced the roster and the bags.
+    const int chosen = BarracksPosition < std::ssize(Barracks) ? Barracks[BarracksPosition] : 0;
+    UpdateBarracks();
+    const auto listed = std::ranges::find(Barracks, chosen);
+    const bool roomy = game.ItemSys->InvAvailSlot() != 0;
+    if (listed == Barracks.end() || !roomy) {
+        game.SacObj.Find("SacrificeCheck").Hide();
+        if (listed != Barracks.end())
+            BarracksPosition = static_cast<int>(listed - Barracks.begin());
+        UpdateSacScreenUI(true);
+        game.TownObj.Find("SacrificeScreen").SetActive(!Barracks.empty());
+        if (!roomy && !Barracks.empty())
+            game.ItemSys->ShowBagsFull();
+        return;
+    }
+    BarracksPosition = static_cast<int>(listed - Barracks.begin());
     Ref<CharacterData>& hero = Victim(game);
     const Gift gift = ChosenGift(game, *hero);
     const std::string scroll = fmt::format("Scroll of {} {}", gift.Kind, gift.Value);

@@ -24,6 +24,7 @@ constexpr std::string_view NoService = "Cancel";
 constexpr std::string_view Renaming = "ChangeName";
 constexpr std::string_view Restyling = "ChangePortrait";
 constexpr std::string_view Dyeing = "ChangeColor";
+constexpr std::string_view NoToken = "You Need at Least 1 Barber Token to Use the Barber";
 
 /// "Name", "Portrait" or "Color".
 std::string SubjectOf(std::string_view service) {
@@ -52,6 +53,13 @@ void ShowChooser(const GameSystem& game, std::string_view service) {
     game.TownObj.Find(subject + "Name").SetText(Choice(game, number));
     game.TownObj.Find(subject + "Prev").SetInteractable(number > 0);
     game.TownObj.Find(subject + "Next").SetInteractable(!Choice(game, number + 1).empty());
+}
+
+std::string BarberQuestion(const GameSystem& game, int tokens) {
+    const std::string choice = Choice(game, game.TownSys->BarberChoice);
+    return fmt::format("Do You Want to Change the {} of {}{}?\n\nIt will cost 1 Barber Token, you have {}",
+                       SubjectOf(game.TownSys->BarberService), Customer(game).Name,
+                       choice.empty() ? "" : " to " + choice, tokens);
 }
 
 /// A look comes with its sounds.
@@ -121,7 +129,15 @@ void TownSystem::UpdateBarberUI(bool ResetScreen, bool ResetChar) {
     game.UtilSys->ShowPortrait(panel.Find("BarberCurPortrait"), BarberService == Restyling ? choice : hero.ImageName,
                                BarberService == Dyeing ? choice : hero.CharColor);
     panel.Find("BarberName").SetText(hero.Name);
-    panel.Find("BarberTokens").SetText(fmt::format("Current Barber Tokens: {}", game.AccountData->Currencies->Barber));
+    UpdateBarberTokens();
+}
+
+void TownSystem::UpdateBarberTokens() {
+    const GameSystem& game = *GameState;
+    const int tokens = game.AccountData->Currencies->Barber;
+    game.TownObj.Find("BarberTokens").SetText(fmt::format("Current Barber Tokens: {}", tokens));
+    if (game.TownObj.Find("BarberCheck").IsVisible())
+        game.TownObj.Find("BarberText").SetText(BarberQuestion(game, tokens));
 }
 
 void TownSystem::BarberCheck() {
@@ -133,14 +149,12 @@ void TownSystem::BarberCheck() {
     const std::string& present = BarberService == Restyling ? hero.ImageName : hero.CharColor;
 
     if (tokens <= 0) {
-        game.UtilSys->ShowMessage("You Need at Least 1 Barber Token to Use the Barber");
+        game.UtilSys->ShowMessage(NoToken);
     } else if (BarberService != Renaming && (choice == present || choice.empty())) {
         // An empty journal offers no look, and a hero without one would count as a free roster slot.
         game.UtilSys->ShowMessage("You Must Select a Different " + subject);
     } else {
-        game.TownObj.Find("BarberText")
-            .SetText(fmt::format("Do You Want to Change the {} of {}{}?\n\nIt will cost 1 Barber Token, you have {}",
-                                 subject, hero.Name, choice.empty() ? "" : " to " + choice, tokens));
+        game.TownObj.Find("BarberText").SetText(BarberQuestion(game, tokens));
         game.TownObj.Find("BarberCheck").Show();
     }
 }
@@ -148,7 +162,11 @@ void TownSystem::BarberCheck() {
 void TownSystem::BarberApply() {
     const GameSystem& game = *GameState;
     CharacterData& hero = Customer(game);
-    game.ItemSys->AddCurrency("Barber", -1);
+    if (!game.ItemSys->Pay({{"Barber", 1}})) {
+        UpdateBarberUI(false, false);
+        game.UtilSys->ShowMessage(NoToken);
+        return;
+    }
     if (BarberService == Renaming) {
         hero.Name.clear();
         game.UtilSys->CheckHeroNames();

@@ -23,6 +23,9 @@ constexpr auto BazaarWares = std::to_array<std::string_view>(
 /// In Gold.
 constexpr int MerchantPrice = 3000;
 
+constexpr std::string_view NoSand = "You do not have enough Sand to Purchase this Item";
+constexpr std::string_view TooPoorForTheMerchant = "Hidden Merchant Smirks at You, He only deals with the Wealthy";
+
 } // namespace
 
 std::string TownSystem::GetBazaarItem() {
@@ -48,18 +51,21 @@ void TownSystem::UpdateBazaarCheck() {
 }
 
 void TownSystem::PurchaseBazaar() {
-    if (GameState->ItemSys->GiveItem(GetBazaarItem())) {
-        GameState->AccountData->Currencies->Sand -= BazaarPrice;
-        GameState->UtilSys->ShowMessage("Item Purchased Sucessfully");
-    }
-    GameState->UtilSys->GetTownObjByName("BazaarCheck").Hide();
+    const UtilSystem& util = *GameState->UtilSys;
+    ItemSystem& items = *GameState->ItemSys;
+    // The bags are tried first, so that full ones cost nothing; the Sand is counted as it is now.
+    if (!util.HaveCurrency(BazaarPrice, "Sand"))
+        util.ShowMessage(NoSand);
+    else if (items.GiveItem(GetBazaarItem()) && items.Pay({{"Sand", BazaarPrice}}))
+        util.ShowMessage("Item Purchased Sucessfully");
+    util.GetTownObjByName("BazaarCheck").Hide();
     UpdateCurrencyBar(true);
 }
 
 void TownSystem::VisitHiddenMerchant() {
     const UtilSystem& util = *GameState->UtilSys;
     if (!util.HaveCurrency(MerchantPrice, "Gold")) {
-        util.ShowMessage("Hidden Merchant Smirks at You, He only deals with the Wealthy");
+        util.ShowMessage(TooPoorForTheMerchant);
         return;
     }
     const bool forWeapon = GameState->Random.Between(1, 2) == 1;
@@ -70,11 +76,15 @@ void TownSystem::VisitHiddenMerchant() {
 void TownSystem::PurchaseHiddenMerchant() {
     const UtilSystem& util = *GameState->UtilSys;
     util.GetTownObjByName("SecretShop").Hide();
-    if (!util.HaveCurrency(MerchantPrice, "Gold") || !GameState->ItemSys->InvSlotsAvail(1)) {
+    if (!GameState->ItemSys->InvSlotsAvail(1)) {
         util.ShowMessage("Inventory Full");
         return;
     }
-    GameState->AccountData->Currencies->Gold -= MerchantPrice;
+    // The offer may have been made to a richer purse.
+    if (!GameState->ItemSys->Pay({{"Gold", MerchantPrice}})) {
+        util.ShowMessage(TooPoorForTheMerchant);
+        return;
+    }
     GameState->ItemSys->GiveItem(util.GetTownObjByName("HiddenDesc").Text());
     util.ShowMessage("Purchase Completed Sucessfully");
 }
@@ -82,7 +92,7 @@ void TownSystem::PurchaseHiddenMerchant() {
 void TownBehaviour::OpenBazaarCheck() {
     const UtilSystem& util = *GameState->UtilSys;
     if (!util.HaveCurrency(BazaarPrice, "Sand")) {
-        util.ShowMessage("You do not have enough Sand to Purchase this Item");
+        util.ShowMessage(NoSand);
         Refuse();
         return;
     }

@@ -132,8 +132,15 @@ void TownSystem::LevelUpBuilding() {
     const Upgrade upgrade = UpgradeOf(util, BuildingToLevel);
     if (!upgrade.Cost)
         return;
-    for (const std::string_view material : upgrade.Plan->Materials)
-        GameState->ItemSys->AddCurrency(material, -*upgrade.Cost);
+    // The price is the one of the moment: since the question was put, a collection, a restored backup or another
+    // level may have changed the purse or the level.
+    const auto [first, second] = upgrade.Plan->Materials;
+    if (!GameState->ItemSys->Pay({{first, *upgrade.Cost}, {second, *upgrade.Cost}})) {
+        OpenBuilding(BuildingToLevel);
+        util.ShowMessage(fmt::format("You need {0} {1} and {0} {2} to Level Up your {3}", *upgrade.Cost, first, second,
+                                     BuildingToLevel));
+        return;
+    }
     util.LevelUpBuilding(BuildingToLevel);
     OpenBuilding(BuildingToLevel);
     util.ShowMessage(fmt::format("You have Leveled up Your {} to Level {}", BuildingToLevel, upgrade.Level + 1));

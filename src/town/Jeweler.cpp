@@ -106,12 +106,14 @@ Ref<ItemData> LooseGem(const GemData& socket) {
 void RemoveGems(const WorkOrder& order) {
     GameSystem& game = order.Game;
     ItemData& item = order.First();
+    // The workbench has made sure of the Gold just now.
+    if (!game.ItemSys->Pay({{"Gold", RemovalPrice}}))
+        return;
     for (const Ref<GemData>& socket : SocketsOf(item)) {
         if (!socket->IsBlank())
             Stow(game.AccountData->Items, LooseGem(*socket));
     }
     item.Sockets = FreshSlots<GemData>(SocketSlots);
-    game.ItemSys->AddCurrency("Gold", -RemovalPrice);
     game.UtilSys->ShowMessage(fmt::format("You Removed all Gems in {}\nYou have {} Gold Remaninig\n"
                                           "All Gems have been added to your Inventory",
                                           item.ItemName, game.AccountData->Currencies->Gold));

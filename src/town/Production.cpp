@@ -50,11 +50,23 @@ void TownSystem::UpdateProdUI() {
     }
 }
 
+void TownSystem::UpdateConvertCheck() {
+    const Currency& purse = *GameState->AccountData->Currencies;
+    GameState->UtilSys->GetTownObjByName("ConvertText")
+        .SetText(fmt::format("Are You Sure You Want Convert {0} {1} to {0} Gold?\n\n"
+                             "You Currently Have {2} Gold and {3} {1}",
+                             ConversionAmount, ConvertType, purse.Gold, AmountHeld(purse, ConvertType)));
+}
+
 void TownSystem::ConvertCurrency() {
-    GameState->ItemSys->AddCurrency(ConvertType, -ConversionAmount);
-    GameState->ItemSys->AddCurrency("Gold", ConversionAmount);
+    const bool paid = GameState->ItemSys->Pay({{ConvertType, ConversionAmount}});
+    if (paid)
+        GameState->ItemSys->AddCurrency("Gold", ConversionAmount);
     GameState->UtilSys->GetTownObjByName("ConvertCheck").Hide();
     UpdateProdUI();
+    if (!paid)
+        GameState->UtilSys->ShowMessage(
+            fmt::format("You need {} {} to Convert it to Gold", ConversionAmount, ConvertType));
 }
 
 void TownSystem::StartCollect(std::string_view BuildingName) {
@@ -89,11 +101,7 @@ void TownBehaviour::Collect(std::string_view BuildingName) {
 
 void TownBehaviour::ConvertCheck(std::string_view Type) {
     GameState->TownSys->ConvertType = Type;
-    const Currency& purse = *GameState->AccountData->Currencies;
-    GameState->UtilSys->GetTownObjByName("ConvertText")
-        .SetText(fmt::format("Are You Sure You Want Convert {0} {1} to {0} Gold?\n\n"
-                             "You Currently Have {2} Gold and {3} {1}",
-                             ConversionAmount, Type, purse.Gold, AmountHeld(purse, Type)));
+    GameState->TownSys->UpdateConvertCheck();
     OpenBuilding("ConvertCheck");
     Click();
 }

@@ -47,4 +47,38 @@ void TownSystem::UpdateCurrencyBar(bool Bazaar) {
         show(currency);
 }
 
+void TownSystem::FollowPurse() {
+    const GameData100& account = *GameState->AccountData;
+    if (SameAmounts(*account.Currencies, PricedPurse) && account.BuildingLevels == PricedLevels)
+        return;
+    PricedPurse = *account.Currencies;
+    PricedLevels = account.BuildingLevels;
+
+    const UtilSystem& util = *GameState->UtilSys;
+    const auto inSight = [&util](std::string_view name) { return util.GetTownObjByName(name).IsVisible(); };
+    UpdateCurrencyBar(false);
+    if (inSight("Production"))
+        UpdateProdUI();
+    if (inSight("Tavern"))
+        UpdateTavernUI();
+    // The workshops' level-ups only: their workbenches check what they take when the work is done.
+    for (const std::string_view building : {"Altar", "Blacksmith", "Jeweler", "Bounties"})
+        if (inSight(building))
+            UpdateLevelUpUI(building);
+    if (inSight("Barber"))
+        UpdateBarberTokens();
+    if (inSight("Bazaar"))
+        UpdateCurrencyBar(true);
+
+    // The questions that tell what is held.
+    if (inSight("LevelUpCheck"))
+        LevelUpCheck(BuildingToLevel);
+    if (inSight("BazaarCheck"))
+        UpdateBazaarCheck();
+    if (inSight("ConvertCheck"))
+        UpdateConvertCheck();
+    if (inSight("RecruitCheck"))
+        UpdateRecruitCheck();
+}
+
 } // namespace ombrekin

@@ -19,6 +19,10 @@ namespace {
 /// In Gold.
 constexpr int RecruitPrice = 500;
 
+std::string NoRecruitMoney() {
+    return fmt::format("You need {} Gold to Recruit a Hero", RecruitPrice);
+}
+
 /// What a tavern level adds to what its recruits are advertised with.
 struct Offer {
     int Level;
@@ -70,6 +74,12 @@ void TownSystem::UpdateTavernUI() {
     ShowRecruits(*GameState->UtilSys, *GameState->AccountData);
 }
 
+void TownSystem::UpdateRecruitCheck() {
+    GameState->UtilSys->GetTownObjByName("RecruitConfirmText")
+        .SetText(fmt::format("You Currently Have {} Gold.\nAre you sure you wish to Recruit a Hero for {} Gold?",
+                             GameState->AccountData->Currencies->Gold, RecruitPrice));
+}
+
 void TownSystem::RecruitHero() {
     const UtilSystem& util = *GameState->UtilSys;
     util.GetTownObjByName("RecruitCheck").Hide();
@@ -78,7 +88,11 @@ void TownSystem::RecruitHero() {
         util.ShowMessage("You do not have any more Room to Recruit Heros.");
         return;
     }
-    GameState->ItemSys->AddCurrency("Gold", -RecruitPrice);
+    if (!GameState->ItemSys->Pay({{"Gold", RecruitPrice}})) {
+        UpdateTavernUI();
+        util.ShowMessage(NoRecruitMoney());
+        return;
+    }
     GameState->AccountData->Hero[index] = GameState->StoryAreaInfo->GetCharacter("", "");
     GameState->StoryAreaInfo->ShowHeroName(index, false, false);
     GameState->QuestSys->SetQuestProgress("Recruit", 0);
@@ -89,13 +103,11 @@ void TownSystem::RecruitHero() {
 void TownBehaviour::RecruitCheck() {
     const UtilSystem& util = *GameState->UtilSys;
     if (!util.HaveCurrency(RecruitPrice, "Gold")) {
-        util.ShowMessage(fmt::format("You need {} Gold to Recruit a Hero", RecruitPrice));
+        util.ShowMessage(NoRecruitMoney());
     } else if (util.GetNumTotalHeroes() >= RosterSlots) {
         util.ShowMessage("You have the Maximum Amount of Heroes in your Barracks");
     } else {
-        util.GetTownObjByName("RecruitConfirmText")
-            .SetText(fmt::format("You Currently Have {} Gold.\nAre you sure you wish to Recruit a Hero for {} Gold?",
-                                 GameState->AccountData->Currencies->Gold, RecruitPrice));
+        GameState->TownSys->UpdateRecruitCheck();
         util.GetTownObjByName("RecruitCheck").Show();
     }
     Click();

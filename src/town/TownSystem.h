@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Subsystem.h"
+#include "core/records/Currency.h"
 
 #include <string>
 #include <string_view>
@@ -29,13 +30,22 @@ public:
 
     std::string BuildingToLevel;
 
-    // The currency bar: town/Purse.cpp
+    // The currency bar, and the prices in sight: town/Purse.cpp
 
     void UpdateCurrencyBar(bool Bazaar);
+    /// Brings the prices and the buttons that pay them up to date, on every panel in sight, whenever the purse or a
+    /// building level has changed since they were drawn: after a collection whose reply came late, say, or a restored
+    /// backup. Runs every frame.
+    void FollowPurse();
+
+    Currency PricedPurse;
+    std::vector<int> PricedLevels;
 
     // Production: town/Production.cpp
 
     void UpdateProdUI();
+    /// Fills the conversion's question for `ConvertType`.
+    void UpdateConvertCheck();
     void ConvertCurrency();
     void StartCollect(std::string_view BuildingName);
     void FinishCollect();
@@ -48,6 +58,8 @@ public:
     // The tavern: town/Tavern.cpp
 
     void UpdateTavernUI();
+    /// Fills the recruitment's question.
+    void UpdateRecruitCheck();
     void RecruitHero();
 
     // The barracks and the party: town/Barracks.cpp
@@ -79,6 +91,8 @@ public:
 
     void UpdateBarberUI(bool ResetScreen, bool ResetChar);
     void BarberCheck();
+    /// The tokens held, on the panel and in the question if it is open.
+    void UpdateBarberTokens();
     void BarberApply();
 
     int BarberChar = 0;

@@ -9,6 +9,7 @@
 #include "town/TownSystem.h"
 #include "town/WorkbenchScreen.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace ombrekin {
@@ -43,6 +44,17 @@ std::optional<WorkOrder> OrderOf(GameSystem& game, const Craft& craft) {
         order.Items.push_back(game.AccountData->Items[index]);
     const bool complete = std::ssize(order.Items) == craft.ItemsNeeded() && (!craft.Targets || order.Target != 0);
     return complete ? std::optional(order) : std::nullopt;
+}
+
+/// Whether what the order uses is still in the bags, or on the roster, as it was when it was put together: a restored
+/// backup, for one, replaces them all.
+bool StillAtHand(const GameSystem& game, const Craft& craft, const WorkOrder& order) {
+    const ItemData& first = order.First();
+    const bool benchHolds = std::ranges::all_of(order.Items, [&](const Ref<ItemData>& item) {
+        return !item->IsBlank() && craft.Accepts(*item) &&
+               (!craft.SharedKind || *item.*craft.SharedKind == first.*craft.SharedKind);
+    });
+    return benchHolds && (!craft.Targets || std::ranges::count(craft.Targets(game, first), order.Target) > 0);
 }
 
 void ReturnToTown(GameSystem& game) {
@@ -107,8 +119,17 @@ void TownSystem::CompleteCraft() {
     GameSystem& game = *GameState;
     const Craft& craft = CraftNamed(ConvertType);
     game.StoryAreaInfo->InitializeDropData();
-    if (const std::optional<WorkOrder> order = OrderOf(game, craft))
-        craft.Complete(*order);
+    const std::optional<WorkOrder> order = OrderOf(game, craft);
+    const std::string_view obstacle = craft.Obstacle ? craft.Obstacle(game) : "";
+    if (!order || !obstacle.empty() || !StillAtHand(game, craft, *order)) {
+        // Nothing is done; the workbench is drawn afresh from what the account holds now, and says why.
+        game.SmithObj.Find("CraftCheck").Hide();
+        UpdateCraftMenu(false, false, false);
+        if (obstacle.empty() && game.SmithObj.Find("SmithCraft").IsVisible())
+            game.UtilSys->ShowMessage(craft.Refusal);
+        return;
+    }
+    craft.Complete(*order);
     game.SmithObj.Find("CraftCheck").Hide();
     ReturnToTown(game);
     game.SaveSys->SaveGame();

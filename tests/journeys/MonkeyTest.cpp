@@ -69,5 +69,24 @@ TEST(Monkey, TapsAtRandomAndTheGameStaysSound) {
     std::cout << std::endl;
 }
 
+// What the monkey once found, played again tap for tap.
+TEST(Monkey, FindsWhatItOnceFoundMended) {
+    struct Finding {
+        long Seed;
+        long Taps;
+    };
+    constexpr Finding Findings[] = {
+        // A restored backup emptied the purse while a level-up waited for its answer, which then paid all the same.
+        {.Seed = 26003, .Taps = 1996},
+    };
+    for (const auto& [seed, taps] : Findings) {
+        Monkey monkey(seed);
+        std::string fault = monkey.Start();
+        for (long tap = 0; fault.empty() && tap < taps; ++tap)
+            fault = monkey.Step();
+        EXPECT_EQ(fault, "") << "Seed " << seed;
+    }
+}
+
 } // namespace
 } // namespace ombrekin::test
