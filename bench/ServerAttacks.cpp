@@ -302,14 +302,17 @@ int main(int argc, char** argv) try {
 
     run("stated bodies", [&] {
         Server server(program, folder, {});
+        // Each states the body that with its header makes 8 MiB, so that eight of them take 64 MiB to the byte.
+        const std::string target = "/CloudUpload.php?id=7&name=Ash";
+        const std::size_t header = PutHeader(target, std::size_t{8} << 20).size();
         std::vector<Connection> stating;
         for (int count = 0; count < 100; ++count) {
             stating.emplace_back(server.Port());
-            stating.back().Send(PutHeader("/CloudUpload.php?id=7&name=Ash", std::size_t{8} << 20));
+            stating.back().Send(PutHeader(target, (std::size_t{8} << 20) - header));
         }
         int status = 0;
         const double took = TimeToTellTheTime(server.Port(), &status);
-        Report("100 connections state 8 MiB bodies and send none",
+        Report("100 connections state bodies of 8 MiB with their headers, and send none",
                fmt::format("the time: {} in {:.1f} ms", status, took), server);
     });
 

@@ -16,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 /// What is read at once while the header comes, so that an idle connection holds little, and then for the body.
 constexpr std::size_t HeaderReadBytes = std::size_t{2} << 10;
 constexpr std::size_t BodyReadBytes = std::size_t{16} << 10;
+/// The bytes that arrive before a connection is any further in the order of eviction.
+constexpr std::uint64_t ProgressStep = 1024;
 
 /// Whether the client has closed its end or reset the connection, which the socket tells at once.
 bool ClientHasGone(int socket) {
@@ -141,6 +143,7 @@ void Session::Read() {
 }
 
 void Session::Received(std::size_t count) {
+    const std::uint64_t before = received_;
     received_ += count;
     const auto waiting = buffer_.data();
     buffer_.consume(reader_->Feed({static_cast<const char*>(waiting.data()), waiting.size()}));
@@ -148,7 +151,9 @@ void Session::Received(std::size_t count) {
         return Refuse(reader_->Refusal());
     if (reader_->Done())
         return Dispatch();
-    service_.Table.Progress(place_, received_);
+    // Only a step of the progress changes the order of eviction, so a client that sends a byte at a time costs little.
+    if (before / ProgressStep != received_ / ProgressStep)
+        service_.Table.Progress(place_, received_);
     if (buffer_.size() >= buffer_.max_size())
         return Refuse(Status::HeaderTooLarge);
     if (reader_->AwaitsGoAhead() && !goAheadSent_)
