@@ -391,13 +391,14 @@ int main(int argc, char** argv) try {
 
     run("resets", [&] {
         Server server(program, folder, {});
+        Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", smallSave);
         std::atomic<bool> storming = true;
         std::vector<std::thread> storm;
         for (int thread = 0; thread < 8; ++thread)
             storm.emplace_back([&] {
                 while (storming) {
                     Connection client(server.Port());
-                    client.Send(Get("/GetLeader.php"));
+                    client.Send(Get("/CloudDownload.php?id=7&name=Ash"));
                     client.Reset();
                 }
             });
@@ -407,8 +408,11 @@ int main(int argc, char** argv) try {
             thread.join();
         int status = 0;
         const double took = TimeToTellTheTime(server.Port(), &status);
-        Report("5 s of requests whose clients reset at once, from 8 threads",
-               fmt::format("the time just after: {} in {:.1f} ms", status, took), server);
+        const double memory = server.Memory();
+        const double stop = server.Stop();
+        std::printf("| 5 s of downloads of a save whose clients reset at once, from 8 threads | the time just after: %d "
+                    "in %.1f ms; SIGTERM then: exit after %.2f s | %.0f |\n",
+                    status, took, stop, memory);
     });
 
     run("stop", [&] {
