@@ -28,7 +28,7 @@ TEST(HttpServer, DoesNotStartWithoutItsDatabaseOrItsPort) {
     EXPECT_THROW(HttpServer(Database::InMemory, Loopback, PortOf(first)), std::runtime_error);
 }
 
-TEST(HttpServer, GivesAnAddressOfSixteenBytesInBrackets) {
+TEST(HttpServer, GivesAnIpv6AddressInBrackets) {
     try {
         const HttpServer running(Database::InMemory, "::1");
         EXPECT_EQ(running.Address(), fmt::format("http://[::1]:{}", PortOf(running)));
