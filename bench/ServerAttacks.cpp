@@ -410,9 +410,10 @@ int main(int argc, char** argv) try {
         const double took = TimeToTellTheTime(server.Port(), &status);
         const double memory = server.Memory();
         const double stop = server.Stop();
-        std::printf("| 5 s of downloads of a save whose clients reset at once, from 8 threads | the time just after: %d "
-                    "in %.1f ms; SIGTERM then: exit after %.2f s | %.0f |\n",
-                    status, took, stop, memory);
+        std::printf(
+            "| 5 s of downloads of a save whose clients reset at once, from 8 threads | the time just after: %d "
+            "in %.1f ms; SIGTERM then: exit after %.2f s | %.0f |\n",
+            status, took, stop, memory);
     });
 
     run("stop", [&] {
