@@ -20,7 +20,7 @@ using net::ip::tcp;
 using namespace std::chrono_literals;
 
 /// Each with a context of its own, so that they never wait for one another.
-constexpr std::size_t IoThreads = 4;
+constexpr std::size_t IoThreads = 5;
 constexpr std::size_t WorkerThreads = 4;
 /// How long accepting waits when the process has no file descriptor left and no connection can give way.
 constexpr auto AcceptPause = 50ms;

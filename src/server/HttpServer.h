@@ -30,10 +30,10 @@ struct Limits {
     std::chrono::milliseconds StopGrace{500};
 };
 
-/// Serves the endpoints over HTTP, on threads of its own, for as long as it lives. Two threads serve every connection
-/// at once and read each request whole into memory before a worker answers it from the database, so a client that is
-/// slow or silent holds no worker; answers that need no database are given at once. A connection carries one request.
-/// It keeps no log, since a query can hold a cloud id.
+/// Serves the endpoints over HTTP, on threads of its own, for as long as it lives. Five threads serve the connections,
+/// each those that it accepts, and read each request whole into memory before it is answered, so a client that is
+/// slow or silent holds no thread; answers that need no database are given at once, the others by four workers. A
+/// connection carries one request. It keeps no log, since a query can hold a cloud id.
 class HttpServer {
 public:
     static constexpr int AnyPort = 0;
