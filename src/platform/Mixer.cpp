@@ -94,8 +94,8 @@ int MixerVolume(float volume) {
 /// is asked for, and only the one that plays is kept.
 class Mixer::Device {
 public:
-    explicit Device(synth::Recipes recipes)
-        : tunes_(std::move(recipes.Tunes)),
+    Device(synth::Recipes recipes, Clock now)
+        : now_(std::move(now)), tunes_(std::move(recipes.Tunes)),
           rendering_(std::async(std::launch::async, RecordSounds, std::move(recipes.Sounds))) {
         Mix_AllocateChannels(Channels);
         Mix_ReserveChannels(MusicChannel + 1);
@@ -125,7 +125,7 @@ public:
         playing_.reset();
         playingName_.clear();
         waiting_ = &*tune;
-        askedAt_ = std::chrono::steady_clock::now();
+        askedAt_ = now_();
         if (!held_)
             RenderWaiting();
     }
@@ -133,7 +133,7 @@ public:
     void HoldTunes(bool held) {
         const std::scoped_lock lock(music_);
         // A screen that never settles does not keep its tune from playing.
-        held_ = held && !(waiting_ && std::chrono::steady_clock::now() - askedAt_ >= LongestHold);
+        held_ = held && !(waiting_ && now_() - askedAt_ >= LongestHold);
         if (!held_ && waiting_)
             RenderWaiting();
     }
@@ -189,6 +189,7 @@ private:
         Mix_PlayChannel(MusicChannel, &playing_->Chunk, Forever);
     }
 
+    const Clock now_;
     const engine::ByName<synth::Tune> tunes_;
     std::future<engine::ByName<Recording>> rendering_;
     engine::ByName<Recording> sounds_;
@@ -205,10 +206,10 @@ private:
     std::vector<std::future<void>> tuneRendering_;
 };
 
-Mixer::Mixer(const std::filesystem::path& folder) {
+Mixer::Mixer(const std::filesystem::path& folder, Clock now) {
     synth::Recipes recipes = synth::Recipes::Load(folder);
     if (Mix_OpenAudioDevice(synth::SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) == 0)
-        device_ = std::make_unique<Device>(std::move(recipes));
+        device_ = std::make_unique<Device>(std::move(recipes), std::move(now));
 }
 
 Mixer::~Mixer() {

@@ -2,7 +2,9 @@
 
 #include "engine/Services.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -10,8 +12,11 @@ namespace platform {
 /// Plays the sounds and tunes of a folder of recipes. With no audio device it is silent.
 class Mixer final : public engine::Audio {
 public:
-    /// The recipes are rendered in the background; a sound asked for before that is done waits for it.
-    explicit Mixer(const std::filesystem::path& folder);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    /// The recipes are rendered in the background; a sound asked for before that is done waits for it. `now` tells
+    /// how long a tune has been held.
+    explicit Mixer(const std::filesystem::path& folder, Clock now = std::chrono::steady_clock::now);
     ~Mixer() override;
 
     void PlayMusic(std::string_view name) override;

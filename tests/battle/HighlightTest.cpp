@@ -55,6 +55,8 @@ TEST(Highlight, ATopRowTileIsLitAndRingedBelowItsBorder) {
     };
     for (const int tile : {1, 2}) {
         engine::SceneObject& lit = game.Game().AreaObj[tile];
+        // Without one, the search past the ring would stop at the first plain fill.
+        ASSERT_NE(lit.GetImage().Cover, nullptr) << "the top row tile " << tile << " has a border";
         const auto ground = next(frame.begin(), lit.GetImage().Picture);
         const auto ring = next(ground, lit.GetImage().Ring);
         const auto border = next(ring, lit.GetImage().Cover);

@@ -1,11 +1,13 @@
 #include "core/RecordStreams.h"
 #include "core/records/GameData100.h"
 #include "engine/DiskStorage.h"
+#include "support/Eventually.h"
 #include "support/SampleStreams.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,16 +24,27 @@ namespace {
 
 class SavingToDisk : public testing::Test {
 protected:
-    /// Starts a process that saves the two accounts by turns until it is killed.
+    /// Starts a process that saves the two accounts by turns until it is killed, and returns once it has begun.
     pid_t StartSaver() {
-        if (const pid_t saver = fork(); saver != 0)
+        int begun[2];
+        EXPECT_EQ(pipe(begun), 0);
+        if (const pid_t saver = fork(); saver != 0) {
+            close(begun[1]);
+            pollfd ready{.fd = begun[0], .events = POLLIN, .revents = 0};
+            const auto patience = std::chrono::milliseconds(test::Patience).count();
+            EXPECT_EQ(poll(&ready, 1, static_cast<int>(patience)), 1) << "the saver did not begin";
+            close(begun[0]);
             return saver;
+        }
+        close(begun[0]);
         for (std::size_t turn = 0;; ++turn) {
             try {
                 disk.Write(path, accounts[turn % 2]);
             } catch (const engine::StorageError&) {
                 // The other saver was in the way.
             }
+            if (turn == 0)
+                close(begun[1]);
         }
     }
 

@@ -3,11 +3,13 @@
 #include "core/records/ArenaData.h"
 #include "online/NetworkPlayer.h"
 #include "server/HttpServer.h"
+#include "support/Eventually.h"
 #include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
-#include <future>
+#include <algorithm>
+#include <iterator>
 
 namespace ombrekin::test {
 namespace {
@@ -60,29 +62,56 @@ public:
     const std::string Address;
 };
 
+/// Polls for which the end of a silent request is held back, however soon the client gives up on it: a game that
+/// waits for a reply by polling again within a tick sees it at once, and one that plays on sees it after as many ticks.
+constexpr int PollsOfSilence = 10;
+
 /// Sends the requests for one endpoint to a faulty server, and all others to a sound one.
 class Detour final : public engine::Http {
 public:
-    explicit Detour(Fault fault) : faulty_(fault), toFaulty_({fault == Fault::Silent ? 300ms : 20s, ReplyLimit}) {}
+    explicit Detour(Fault fault)
+        : faulty_(fault), toFaulty_({fault == Fault::Silent ? 100ms : Patience, ReplyLimit}),
+          silent_(fault == Fault::Silent) {}
 
     void Send(engine::HttpRequest request, Completion completion) override {
         const bool diverted = !Endpoint.empty() && request.Url.starts_with(Endpoint);
         request.Url.insert(0, diverted ? faulty_.Address : sound_.Address());
+        if (diverted && silent_)
+            completion = [this, then = std::move(completion),
+                          due = polls_ + PollsOfSilence](const engine::HttpReply& reply) {
+                held_.push_back({due, reply, then});
+            };
         (diverted ? toFaulty_ : toSound_).Send(std::move(request), std::move(completion));
     }
 
     void Poll() override {
+        ++polls_;
         toSound_.Poll();
         toFaulty_.Poll();
+        const auto due = std::ranges::partition(held_, [this](const Held& held) { return held.Due > polls_; });
+        std::vector<Held> ended(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+        held_.erase(due.begin(), due.end());
+        for (const Held& held : ended)
+            held.Then(held.Reply);
     }
 
     std::string_view Endpoint;
 
 private:
-    server::HttpServer sound_{server::Database::InMemory};
+    struct Held {
+        int Due;
+        engine::HttpReply Reply;
+        Completion Then;
+    };
+
+    server::HttpServer sound_{
+        server::Database::InMemory, server::Loopback, server::HttpServer::AnyPort, {.RequestTime = Patience}};
     FaultyServer faulty_;
-    platform::CurlHttp toSound_;
+    platform::CurlHttp toSound_{{.Time = Patience}};
     platform::CurlHttp toFaulty_;
+    const bool silent_;
+    int polls_ = 0;
+    std::vector<Held> held_;
 };
 
 struct Exchange {
@@ -107,7 +136,7 @@ protected:
             client.Endpoint = exchange.Endpoint;
             player.TapAll(exchange.Taps);
             const int ticks = player.Await("BasicDialog");
-            EXPECT_GT(ticks, GetParam() == Fault::Silent ? 5 : 0) << "the game stood still for the reply";
+            EXPECT_GE(ticks, GetParam() == Fault::Silent ? PollsOfSilence : 1) << "the game stood still for the reply";
             EXPECT_FALSE(player.Sees("CloudBlock"));
             EXPECT_EQ(player.ReadMessage(), message);
             EXPECT_TRUE(player.SaveFile() == save);

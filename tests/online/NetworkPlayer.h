@@ -2,6 +2,7 @@
 
 #include "engine/DiskStorage.h"
 #include "platform/CurlHttp.h"
+#include "support/Eventually.h"
 #include "support/Player.h"
 #include "support/TemporaryFolder.h"
 
@@ -28,7 +29,7 @@ public:
     int Await(std::string_view path) {
         using namespace std::chrono;
         int ticks = 0;
-        for (const auto deadline = steady_clock::now() + 30s; !Sees(path); ++ticks) {
+        for (const auto deadline = steady_clock::now() + Patience; !Sees(path); ++ticks) {
             if (steady_clock::now() > deadline)
                 throw std::runtime_error("no reply brought " + std::string(path));
             Wait(engine::SecondsPerTick);

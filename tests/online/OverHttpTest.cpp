@@ -13,9 +13,10 @@ const std::string OddName = "Zoë & \"Jo\"='+%?龍";
 
 class OverHttp : public testing::Test {
 protected:
-    server::HttpServer running{server::Database::InMemory};
-    platform::CurlHttp firstClient;
-    platform::CurlHttp secondClient;
+    server::HttpServer running{
+        server::Database::InMemory, server::Loopback, server::HttpServer::AnyPort, {.RequestTime = Patience}};
+    platform::CurlHttp firstClient{{.Time = Patience}};
+    platform::CurlHttp secondClient{{.Time = Patience}};
     NetworkPlayer first{firstClient, running.Address(), OddName};
     NetworkPlayer second{secondClient, running.Address(), "Rook"};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/DiskStorage.h"
 #include "platform/Handle.h"
+#include "support/Eventually.h"
 #include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
 
@@ -16,7 +17,6 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -28,9 +28,11 @@ engine::HttpReply Get(const std::string& url, HttpLimits limits = {}) {
     std::optional<engine::HttpReply> reply;
     client.Send({.Url = url}, [&reply](const engine::HttpReply& arrived) { reply = arrived; });
     EXPECT_FALSE(reply) << "completed before any poll";
-    for (; !reply; std::this_thread::sleep_for(1ms))
+    EXPECT_TRUE(ombrekin::test::Eventually([&] {
         client.Poll();
-    return *reply;
+        return reply.has_value();
+    })) << url;
+    return reply.value_or(engine::HttpReply{});
 }
 
 /// It is in date and names the right host; its only flaw is that nobody vouches for it.
@@ -104,6 +106,7 @@ TEST(CurlHttp, SpeaksOnlyHttpAndHttps) {
 }
 
 TEST(CurlHttp, GivesUpOnASlowOrLongReply) {
+    // The slow reply never comes while the server lives; how soon the client gives up on it is measured in bench/.
     const ombrekin::LoopbackServer server([](const ombrekin::Asked& asked) -> std::optional<std::string> {
         if (asked.Target == "/slow")
             return std::nullopt;
@@ -111,9 +114,7 @@ TEST(CurlHttp, GivesUpOnASlowOrLongReply) {
     });
     const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
 
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Get(address + "/slow", {.Time = 200ms}).NetworkError);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 800ms);
+    EXPECT_TRUE(Get(address + "/slow", {.Time = 100ms}).NetworkError);
 
     EXPECT_TRUE(Get(address + "/long", {.ReplyBytes = 1'000}).NetworkError);
     const engine::HttpReply whole = Get(address + "/long", {.ReplyBytes = 5'000});

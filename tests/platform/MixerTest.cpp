@@ -1,5 +1,6 @@
 #include "platform/Mixer.h"
 
+#include "support/Eventually.h"
 #include "support/Player.h"
 #include "synth/Recipes.h"
 
@@ -8,27 +9,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace platform {
 namespace {
 
 constexpr int MusicChannel = 0;
 
-/// Whether the music channel plays within a few seconds.
+/// Whether the music channel comes to play, once its tune has been rendered on another thread.
 bool MusicStarts() {
-    for (int wait = 0; wait < 300; ++wait) {
-        if (Mix_Playing(MusicChannel) != 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return ombrekin::test::Eventually([] { return Mix_Playing(MusicChannel) != 0; });
 }
 
 TEST(Mixer, RendersEachTuneWhenItIsAskedForAndPlaysIt) {
     // A device that plays into nothing, so that the test needs no sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Mixer mixer(ombrekin::test::GameAssets().Folder / "audio");
+    std::chrono::steady_clock::time_point now;
+    Mixer mixer(ombrekin::test::GameAssets().Folder / "audio", [&now] { return now; });
     ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << SDL_GetError();
     EXPECT_EQ(Mix_Playing(MusicChannel), 0);
 
@@ -63,16 +59,20 @@ TEST(Mixer, RendersEachTuneWhenItIsAskedForAndPlaysIt) {
     EXPECT_GE(Mix_Playing(-1), 2);
 
     // A held tune waits until it is let go, or until it has waited two seconds.
+    using std::chrono::milliseconds;
     struct Case {
         const char* Tune;
-        int WaitMs;
+        milliseconds Waited;
         bool Held;
     };
-    for (const auto& [tune, waitMs, held] : {Case{"Town", 1500, false}, Case{"Main", 2100, true}}) {
+    for (const auto& [tune, waited, held] :
+         {Case{"Town", milliseconds(1999), false}, Case{"Main", milliseconds(2000), true}}) {
         mixer.HoldTunes(true);
         mixer.PlayMusic(tune);
-        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        now += waited - milliseconds(1);
+        mixer.HoldTunes(true);
         EXPECT_EQ(Mix_Playing(MusicChannel), 0) << tune;
+        now += milliseconds(1);
         mixer.HoldTunes(held);
         EXPECT_TRUE(MusicStarts()) << tune;
     }

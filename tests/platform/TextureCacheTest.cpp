@@ -1,12 +1,12 @@
 #include "platform/TextureCache.h"
 
+#include "support/Eventually.h"
 #include "support/Player.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -33,12 +33,10 @@ TEST(TextureCache, DrawsTheFirstFrameWholeAndRasterisesLargePicturesLaterInTheBa
     EXPECT_FALSE(cache.Picture(later).Pixels);
     EXPECT_TRUE(cache.Waiting());
     EXPECT_TRUE(cache.Picture(small).Pixels);
-    int frames = 1;
-    for (; !cache.Picture(later).Pixels && frames < 500; ++frames) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ombrekin::test::Eventually([&] {
         cache.BeginFrame(1);
-    }
-    EXPECT_LT(frames, 500);
+        return cache.Picture(later).Pixels != nullptr;
+    }));
     EXPECT_FALSE(cache.Waiting());
     EXPECT_EQ(cache.Picture(later).Size.x, 960);
 
@@ -77,10 +75,9 @@ TEST(TextureCache, MakesWhatAFrameLacksOnOtherThreadsAndUntilItsDeadlineOrAtOnce
     EXPECT_FALSE(cache.Prepare(firstHalf, TextureCache::Clock::now())) << "what it lacks is made later";
     EXPECT_EQ(cache.PicturesMade(), 0);
     EXPECT_EQ(cache.TextsMade(), 0);
-    int turns = 1;
-    for (; !cache.Prepare(firstHalf, TextureCache::Clock::now() + std::chrono::milliseconds(5)) && turns < 500; ++turns)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_LT(turns, 500);
+    // A deadline that nothing reaches lets it make the text, while the pictures are made on the other threads.
+    EXPECT_TRUE(ombrekin::test::Eventually(
+        [&] { return cache.Prepare(firstHalf, TextureCache::Clock::now() + ombrekin::test::Patience); }));
     EXPECT_EQ(cache.PicturesMade(), 3);
     EXPECT_EQ(cache.TextsMade(), 1);
     EXPECT_TRUE(cache.Prepare(firstHalf, TextureCache::Clock::now())) << "nothing is left to make";
@@ -93,9 +90,7 @@ TEST(TextureCache, MakesWhatAFrameLacksOnOtherThreadsAndUntilItsDeadlineOrAtOnce
     const engine::DrawCommand large = PageSized("Present");
     shown.push_back(&large);
     EXPECT_FALSE(cache.Prepare(shown));
-    for (turns = 1; !cache.Prepare(shown, TextureCache::Clock::now()) && turns < 500; ++turns)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_LT(turns, 500);
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return cache.Prepare(shown, TextureCache::Clock::now()); }));
     EXPECT_EQ(cache.PicturesMade(), 7);
     cache.BeginFrame(1);
     EXPECT_EQ(cache.Picture(large).Size.x, 960);

@@ -1,6 +1,7 @@
 #include "server/Endpoints.h"
 
 #include "server/Streams.h"
+#include "support/Eventually.h"
 #include "support/TemporaryFolder.h"
 
 #include "engine/Text.h"
@@ -254,9 +255,9 @@ TEST(Endpoints, TellTheTimeWhileAChangeIsBeingMade) {
         return *engine::ParseDateTime("2026-12-24 08:15:00");
     });
     auto change = std::async(std::launch::async, [&] { return endpoints.Answer({"GET", "/SendLeader.php?name=Ash"}); });
-    ASSERT_EQ(changing.get_future().wait_for(1min), std::future_status::ready);
+    ASSERT_EQ(changing.get_future().wait_for(ombrekin::test::Patience), std::future_status::ready);
     auto time = std::async(std::launch::async, [&] { return endpoints.Answer({"GET", "/Time.php"}); });
-    EXPECT_EQ(time.wait_for(1min), std::future_status::ready);
+    EXPECT_EQ(time.wait_for(ombrekin::test::Patience), std::future_status::ready);
     finish.set_value();
     EXPECT_EQ(time.get().Body, "2026-12-24 08:15:00");
     EXPECT_EQ(change.get().Code, Status::Ok);

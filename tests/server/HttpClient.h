@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Eventually.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -19,7 +21,7 @@ struct Reply {
 };
 
 /// Sends each request on a connection of its own to a port of loopback, as the game does, and waits for the answer
-/// for a minute at most.
+/// as long as a test waits for anything.
 class HttpClient {
 public:
     explicit HttpClient(int port) : port_(port) {}
@@ -34,7 +36,7 @@ private:
         namespace http = boost::beast::http;
         boost::asio::io_context io;
         boost::beast::tcp_stream stream(io);
-        stream.expires_after(std::chrono::minutes(1));
+        stream.expires_after(ombrekin::test::Patience);
         http::request<http::string_body> request{method, {target.data(), target.size()}, 11};
         request.set(http::field::host, "127.0.0.1");
         if (body != nullptr) {

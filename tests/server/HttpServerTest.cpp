@@ -3,10 +3,12 @@
 #include "server/HttpClient.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
+#include "support/Eventually.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace server {
@@ -95,11 +97,64 @@ TEST(HttpServer, SaysGoAheadOnceToAClientThatWaitsForIt) {
     const std::string save = Save("whole");
     RawClient client(PortOf(running));
     client.Send(Header(fmt::format("Expect: 100-Continue\r\nContent-Length: {}\r\n", save.size())));
-    EXPECT_EQ(client.ReceiveSome(1min), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(client.ReceiveSome(ombrekin::test::Patience), "HTTP/1.1 100 Continue\r\n\r\n");
     client.Send(save);
     const std::string answer = client.Reply();
     EXPECT_EQ(StatusOf(answer), Status::Ok) << answer;
     EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << "only once";
+}
+
+bool TellsTheTime(const HttpServer& running) {
+    return HttpClient(PortOf(running)).Get("/Time.php").Status == Status::Ok;
+}
+
+/// Clients slower than any game, sending a byte at a time, and silent ones.
+struct Laggards {
+    explicit Laggards(const HttpServer& running) {
+        for (int count = 0; count < 200; ++count)
+            Silent.emplace_back(PortOf(running));
+        for (int count = 0; count < 8; ++count)
+            Dripping.emplace_back(PortOf(running));
+    }
+    bool SendByte(std::size_t at) {
+        return std::ranges::all_of(Dripping,
+                                   [this, at](RawClient& client) { return client.Send(Request.substr(at, 1)); });
+    }
+
+    const std::string Request = "GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n";
+    std::vector<RawClient> Silent;
+    std::vector<RawClient> Dripping;
+};
+
+TEST(HttpServer, SlowAndSilentClientsHoldUpNobody) {
+    // Their time is not up while the test runs, so an answer can't have waited for that.
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
+    Laggards laggards(running);
+    for (std::size_t sent = 0; sent < 3; ++sent) {
+        EXPECT_TRUE(laggards.SendByte(sent));
+        EXPECT_TRUE(TellsTheTime(running)) << "after " << sent + 1 << " bytes";
+    }
+    const auto open = [](std::vector<RawClient>& clients) {
+        return std::ranges::count_if(clients, [](RawClient& client) { return !client.ClosedWithin(0ms); });
+    };
+    EXPECT_EQ(open(laggards.Dripping), 8);
+    EXPECT_EQ(open(laggards.Silent), 200);
+}
+
+TEST(HttpServer, DropsEachRequestThatIsNotWholeWhenItsTimeIsUp) {
+    constexpr auto RequestTime = 1s;
+    const auto start = std::chrono::steady_clock::now();
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, {.RequestTime = RequestTime});
+    Laggards laggards(running);
+    EXPECT_TRUE(laggards.SendByte(0));
+    // None can have been dropped before its time, which began after `start`.
+    ASSERT_TRUE(laggards.Dripping.front().ClosedWithin(ombrekin::test::Patience));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, RequestTime);
+    for (RawClient& client : laggards.Dripping)
+        EXPECT_TRUE(client.ClosedWithin(ombrekin::test::Patience));
+    for (RawClient& client : laggards.Silent)
+        EXPECT_TRUE(client.ClosedWithin(ombrekin::test::Patience));
+    EXPECT_TRUE(TellsTheTime(running));
 }
 
 TEST(HttpServer, SendsAWholeSaveWhateverRangesAreAskedFor) {
@@ -169,7 +224,7 @@ TEST(HttpServer, BooksAnAnswerBeforeItIsMade) {
     for (int count = 0; count < 4; ++count) {
         unread.emplace_back(PortOf(running), RawClient::Options{.ReceiveBuffer = 4096});
         unread.back().Send(Header("", "GET /CloudDownload.php?id=7&name=Ash HTTP/1.1"));
-        statuses.push_back(StatusOf(unread.back().ReceiveSome(1min)));
+        statuses.push_back(StatusOf(unread.back().ReceiveSome(ombrekin::test::Patience)));
     }
     EXPECT_EQ(std::ranges::count(statuses, Status::Ok), 2);
     EXPECT_EQ(std::ranges::count(statuses, Status::Busy), 2);

@@ -3,6 +3,7 @@
 #include "server/HttpServer.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
+#include "support/Eventually.h"
 #include "support/TemporaryFolder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -155,45 +156,20 @@ struct Running {
         EXPECT_EQ(It.FirstLine(), "Listening on " + Address);
     }
 
-    /// How long it takes to answer the time, or a minute when it doesn't.
-    std::chrono::steady_clock::duration TimeToTellTheTime() const {
-        const auto asked = std::chrono::steady_clock::now();
-        const Reply time = HttpClient(Port).Get("/Time.php");
-        return time.Status == Status::Ok ? std::chrono::steady_clock::now() - asked : 1min;
-    }
+    bool TellsTheTime() const { return HttpClient(Port).Get("/Time.php").Status == Status::Ok; }
 
     int Port;
     std::string Address;
     Program It;
 };
 
-TEST(Program, SlowAndSilentClientsHoldUpNobodyAndAreDroppedWhenTheirTimeIsUp) {
-    Running server({"--db", Database::InMemory, "--request-time", "2"});
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<RawClient> silent;
-    std::vector<RawClient> dripping;
-    for (int count = 0; count < 200; ++count)
-        silent.emplace_back(server.Port);
-    for (int count = 0; count < 8; ++count)
-        dripping.emplace_back(server.Port);
-    const std::string request = "GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n";
-    // A byte every 0.7 s: slower than any client, and quicker than the time that a single read may take.
-    for (std::size_t sent = 0; sent < 3; ++sent) {
-        std::this_thread::sleep_until(start + sent * 700ms);
-        for (RawClient& client : dripping)
-            EXPECT_TRUE(client.Send(request.substr(sent, 1)));
-        EXPECT_LT(server.TimeToTellTheTime(), 1s) << "after " << sent + 1 << " bytes";
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_FALSE(silent.back().ClosedWithin(0ms));
-
-    // 2 s from their start, and a sweep later.
-    for (RawClient& client : dripping)
-        EXPECT_TRUE(client.ClosedWithin(std::chrono::ceil<std::chrono::milliseconds>(start + 3s - Now())));
-    for (RawClient& client : silent)
-        EXPECT_TRUE(client.ClosedWithin(std::chrono::ceil<std::chrono::milliseconds>(start + 3s - Now())));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_LT(server.TimeToTellTheTime(), 1s);
+// How the time limit holds up nobody is seen in HttpServerTest.cpp.
+TEST(Program, DropsASilentClientWhenTheTimeItIsGivenIsUp) {
+    Running server({"--db", Database::InMemory, "--request-time", "0.1"});
+    const auto start = Now();
+    RawClient silent(server.Port);
+    EXPECT_TRUE(silent.ClosedWithin(ombrekin::test::Patience));
+    EXPECT_GE(Now() - start, 100ms);
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
 
@@ -205,8 +181,8 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
         // In order of arrival.
         std::this_thread::sleep_for(1ms);
     }
-    EXPECT_LT(server.TimeToTellTheTime(), 1s);
-    EXPECT_TRUE(silent.front().ClosedWithin(1s));
+    EXPECT_TRUE(server.TellsTheTime());
+    EXPECT_TRUE(silent.front().ClosedWithin(ombrekin::test::Patience));
     EXPECT_FALSE(silent.back().ClosedWithin(0ms));
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
@@ -318,7 +294,7 @@ TEST(Program, TellsANewcomerThatCannotBeTakenThatItIsBusy) {
     for (int count = 0; count < 2; ++count) {
         unread.emplace_back(server.Port, RawClient::Options{.ReceiveBuffer = 4096});
         unread.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
-        ASSERT_EQ(StatusOf(unread.back().ReceiveSome(1min)), Status::Ok);
+        ASSERT_EQ(StatusOf(unread.back().ReceiveSome(ombrekin::test::Patience)), Status::Ok);
     }
     RawClient newcomer(server.Port);
     newcomer.Send("GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Eventually.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -61,7 +63,7 @@ public:
     }
 
     /// All that the server sends until it closes the connection, or until `wait` has passed.
-    std::string Reply(std::chrono::milliseconds wait = std::chrono::minutes(1)) {
+    std::string Reply(std::chrono::milliseconds wait = ombrekin::test::Patience) {
         std::string reply;
         ReadUntilClosed(wait, &reply);
         return reply;
