@@ -7,7 +7,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(
     g++ cmake ninja-build ccache pkg-config ca-certificates
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-lato fonts-vollkorn xdg-utils
-    libcurl4-openssl-dev libcpp-httplib-dev libsqlitecpp-dev libsqlite3-dev libssl-dev libbrotli-dev zlib1g-dev
+    libcurl4-openssl-dev libboost1.74-dev libsqlitecpp-dev libsqlite3-dev libssl-dev
     libpugixml-dev libtomlplusplus-dev libcli11-dev libfmt-dev libhowardhinnant-date-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -26,6 +26,16 @@ constexpr int OpeningTurns = 2;
 constexpr float QuietMusicShare = 0.1F;
 /// More than a picture has variants, so that some tiles stay plain.
 constexpr unsigned GroundVariantDraws = 9;
+/// How far the board's frame reaches into a tile whose picture carries it along a side, in every tile set.
+constexpr float FrameDepth = 44;
+
+/// A lit tile's ring keeps inside the frame, along each side on which the tile's picture carries it.
+engine::Inset InsideTheFrame(const engine::Sprite* frame) {
+    const auto depth = [frame](std::string_view side) {
+        return frame && std::ranges::count(frame->Parts, side) > 0 ? FrameDepth : 0;
+    };
+    return {.Left = depth("left"), .Top = depth("top"), .Right = depth("right"), .Bottom = depth("bottom")};
+}
 
 /// An area looks the same on every visit, and its looks cost the game's dice no throw.
 unsigned LayoutSeed(const GameSystem& game) {
@@ -169,10 +179,10 @@ void AreaSystem::LoadAreaTiles() {
         const engine::Sprite* variant =
             engine::Find(GameState->GroundTiles, fmt::format("{}/{}", number, scatter() % GroundVariantDraws));
         GameState->AreaObj[tile].SetSprite(variant ? variant : GameState->UtilSys->GetGroundTile(number));
-        // The top row's border is drawn again over a lit tile's tint and ring, so that a lit tile never takes it in.
-        if (tile <= board::Width)
-            GameState->AreaObj[tile].GetImage().Cover =
-                engine::Find(GameState->GroundTiles, fmt::format("{}/border", number));
+        // The frame is drawn again over a lit tile's tint and ring, so that a lit tile never takes it in.
+        engine::Image& image = GameState->AreaObj[tile].GetImage();
+        image.Cover = engine::Find(GameState->GroundTiles, fmt::format("{}/border", number));
+        image.RingInset = InsideTheFrame(image.Cover);
     }
     GameState->UtilSys->ShowGrid(true);
 }

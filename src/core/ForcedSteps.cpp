@@ -194,12 +194,24 @@ void LeaveTown(GameSystem& game) {
 /// What follows a step. The naming dialog goes on with the tutorial by itself.
 enum class Then { NextStep, NextBeat, Naming };
 
-/// Where the tap goes, and where the pointing hand reaches in from: from above where the control's words lie under
-/// that point, as they do under an icon, so that the hand never covers them.
+/// Where the tap goes, and the side from which the pointing hand reaches in, chosen so that the hand covers none of
+/// the words of that control or of its neighbours: from below and to the left, as it is drawn, from above where the
+/// words lie under the point, as they do under an icon, from the left where neighbours stand below and beside it, or
+/// from the right where the words lie under the point and the screen's top edge is too near for the hand to show.
 struct Pointing {
     engine::Vec2 At;
-    enum { FromBelow, FromAbove } From = FromBelow;
+    enum Side { FromBelow, FromAbove, FromLeft, FromRight } From = FromBelow;
 };
+
+/// Over the bag's lower rows, which the tutorial has emptied, so that the hint leaves the item's details in sight.
+constexpr float InventoryHint = -620;
+/// In the tavern, over the Disband button, which the tutorial has no use for, just above the buttons it points at; in
+/// the party screen, over the barracks' empty rows. So the hints leave the building's words in sight.
+constexpr float TavernHint = -615;
+constexpr float PartyHint = -335;
+
+/// How far the hand is turned, counter-clockwise, to reach in from each side.
+constexpr float HandTurn[] = {0, 180, -45, 150};
 
 struct ForcedStep {
     std::string_view Hint;
@@ -224,13 +236,13 @@ constexpr ForcedStep Steps[] = {
      400,
      {{-140, -950}, Pointing::FromAbove},
      OpenInventory},
-    {"Tap on the Axe (called Hatchet) In your Inventory", 400, {-470, -400}, SelectHatchet},
-    {"Tap Equip", 400, {{60, 10}, Pointing::FromAbove}, EquipHatchet},
-    {"Tap Close Inventory", 400, {320, 800}, CloseInventory},
+    {"Tap on the Axe (called Hatchet) In your Inventory", InventoryHint, {-470, -400}, SelectHatchet},
+    {"Tap Equip", InventoryHint, {{60, 10}, Pointing::FromAbove}, EquipHatchet},
+    {"Tap Close Inventory", InventoryHint, {320, 800}, CloseInventory},
     {"Let's Continue to the Next Zone", 400, {420, -30}, TakeExit, Then::NextBeat},
     {"You have Learned an Active Skill, Let's Equip it and Kill this Monster. Tap on the Skills Icon",
      400,
-     {245, 810},
+     {{245, 810}, Pointing::FromRight},
      OpenCharacter,
      Then::NextStep,
      1,
@@ -243,14 +255,14 @@ constexpr ForcedStep Steps[] = {
     {"Tap on Your Special Move Icon", 400, {{-325, -950}, Pointing::FromAbove}, AimSkill, Then::NextStep, 1, WeakenFoe},
     {"Tap on Your Enemy", 400, {-120, -200}, TapTile<27>, Then::NextBeat, 3},
     {"Tap on the Portal", 400, {{220, -940}, Pointing::FromAbove}, OpenPortal},
-    {"Tap on Teleport", 550, {-170, -230}, Teleport, Then::NextBeat},
+    {"Tap on Teleport", 550, {{-170, -230}, Pointing::FromAbove}, Teleport, Then::NextBeat},
     {"Tap on Tavern", 400, {-50, -400}, OpenTavern, Then::NextBeat, 1, StageTavern},
-    {"Tap on Recruit a Hero", 400, {-145, -840}, OfferRecruit},
+    {"Tap on Recruit a Hero", TavernHint, {{-145, -840}, Pointing::FromLeft}, OfferRecruit},
     {"Tap on Recruit", 550, {-145, -255}, Recruit, Then::Naming},
-    {"Tap on Change Party Members", 400, {{-460, -860}, Pointing::FromAbove}, OpenParty},
+    {"Tap on Change Party Members", TavernHint, {{-460, -860}, Pointing::FromAbove}, OpenParty},
     {"Tap on Join Party", 400, {360, -30}, JoinParty},
-    {"Tap on Back", 400, {-460, -870}, CloseParty},
-    {"Tap on Back to Town", 400, {{340, -865}, Pointing::FromAbove}, CloseTavern},
+    {"Tap on Back", PartyHint, {-460, -870}, CloseParty},
+    {"Tap on Back to Town", TavernHint, {{340, -865}, Pointing::FromAbove}, CloseTavern},
     {"Tap on Leave Town", 400, {{-35, -795}, Pointing::FromAbove}, LeaveTown, Then::NextBeat},
 };
 
@@ -275,7 +287,7 @@ void StoryAreaData::ForceTutorial(int Progress) {
     hint.SetActive(!step.Hint.empty());
     engine::SceneObject& pointer = util.GetDialogObjByName("PointerLoc");
     pointer.Position = step.Pointer.At;
-    pointer.Child("Hand").Rotation = step.Pointer.From == Pointing::FromAbove ? 180 : 0;
+    pointer.Child("Hand").Rotation = HandTurn[step.Pointer.From];
     pointer.Show();
     util.GetDialogObjByName("ForceScreen").Show();
 }

@@ -13,6 +13,16 @@ struct Sprite;
 
 using Action = std::function<void()>;
 
+/// How far something keeps inside a box from each of its sides, in the box's units.
+struct Inset {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+
+    friend constexpr bool operator==(const Inset&, const Inset&) = default;
+};
+
 struct Image {
     const Sprite* Picture = nullptr;
     Color32 Color = White;
@@ -24,6 +34,8 @@ struct Image {
     float FillAmount = 1;
     /// Drawn over the picture, in its colour, while that colour is not white.
     const Sprite* Ring = nullptr;
+    /// Where the ring keeps inside the box: clear of what the picture carries along those sides.
+    Inset RingInset;
     /// Drawn over the ring, untinted, while the colour is not white: what of the picture no tint may take.
     const Sprite* Cover = nullptr;
 };

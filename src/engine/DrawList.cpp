@@ -113,9 +113,14 @@ private:
             return;
         draw.Draws = Kind::Picture;
         if (image.Ring) {
-            draw.Picture = image.Ring;
-            draw.Color = Vivid(image.Color) * StateTint(object) * own.Tint;
-            list_.push_back(draw);
+            const Inset& inset = image.RingInset;
+            DrawCommand ring = draw;
+            ring.Picture = image.Ring;
+            ring.Color = Vivid(image.Color) * StateTint(object) * own.Tint;
+            ring.Placement =
+                draw.Placement * Transform{.Origin = {(inset.Left - inset.Right) / 2, (inset.Bottom - inset.Top) / 2}};
+            ring.Size = object.Size - Vec2{inset.Left + inset.Right, inset.Top + inset.Bottom};
+            list_.push_back(ring);
         }
         if (image.Cover) {
             draw.Picture = image.Cover;

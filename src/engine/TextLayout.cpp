@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr float SmallestSize = 8;
+/// What a text keeps free at either side of its box, as a share of its size, so that its letters never touch the edge
+/// of a button, even where a small window's font draws them a little wider than they were measured.
+constexpr float SideMargin = 0.2F;
 
 struct Word {
     std::string_view Text;
@@ -53,9 +56,10 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, c
         MeasureWords(text.substr(0, text.find_last_not_of(" \n") + 1), style.Wraps, measure);
     const float blank = measure(" ");
     for (float size = style.Size;; --size) {
-        Wrapped wrapped = Wrap(words, blank, box.x / size);
+        const float room = box.x - 2 * SideMargin * size;
+        Wrapped wrapped = Wrap(words, blank, room / size);
         const float height = size * (1 + LineSpacing * static_cast<float>(wrapped.Lines.size() - 1));
-        if ((wrapped.Widest * size <= box.x && height <= box.y) || size <= SmallestSize)
+        if ((wrapped.Widest * size <= room && height <= box.y) || size <= SmallestSize)
             return {std::move(wrapped.Lines), size};
     }
 }

@@ -28,6 +28,7 @@ public:
     std::uint64_t TakePrimitive(PrimitiveType type);
     /// UTF-16 units, as which the elements of an array of Char are counted: a character may take two.
     void SkipChars(std::size_t units);
+    bool AtEnd() const { return rest_.empty(); }
 
 private:
     const char* TakeBytes(std::size_t count) {

@@ -25,7 +25,8 @@ void Require(bool condition, const char* problem) {
 /// The place of each object in the graph, by its id. Writers count ids up from 1, but any number is allowed.
 class ObjectIndex {
 public:
-    explicit ObjectIndex(std::size_t streamSize) : denseLimit_(streamSize) {}
+    /// Every object takes more than four bytes of the stream, so a writer that counts up has no more ids than this.
+    explicit ObjectIndex(std::size_t streamSize) : denseLimit_(streamSize / 4 + 1) {}
 
     void Add(ObjectId id, std::size_t place) {
         std::uint32_t& entry = Entry(id);
@@ -47,7 +48,7 @@ private:
         if (index >= denseLimit_)
             return sparse_.try_emplace(id, Unused).first->second;
         if (index >= dense_.size())
-            dense_.resize(2 * std::size_t{index} + 1, Unused);
+            dense_.resize(std::min(2 * std::size_t{index} + 1, denseLimit_), Unused);
         return dense_[index];
     }
 
@@ -56,24 +57,44 @@ private:
     std::map<ObjectId, std::uint32_t> sparse_;
 };
 
+/// What the parser needs of a layout: a span of its pool of primitive types, and the name's span of the stream.
+struct Shape {
+    std::uint32_t First;
+    std::uint32_t Count;
+    std::uint32_t NameAt;
+    std::uint32_t NameLength;
+};
+
 class Parser {
 public:
-    /// With `anyClass`, the classes are not looked up, and their members are only skipped.
+    /// With `anyClass`, the classes are not looked up, their members are only skipped, and no value is kept: the graph
+    /// then has no Values, and only a check of its references is made. Nothing may then follow the end of the stream.
     Parser(std::string_view stream, std::span<const Class* const> classes, bool anyClass)
         : in_(stream), classes_(classes), anyClass_(anyClass), index_(stream.size()), graph_{stream} {
         // Generous for a typical stream, so that neither has to be moved as it grows.
-        graph_.Values.reserve(stream.size() / 4);
+        if (!anyClass_)
+            graph_.Values.reserve(stream.size() / 4);
         graph_.Objects.reserve(stream.size() / 16);
     }
 
-    Graph Run() && {
+    std::string_view ClassNameOf(std::size_t layout) const {
+        return graph_.Stream.substr(shapes_[layout].NameAt, shapes_[layout].NameLength);
+    }
+
+    /// Keeps what it needs for ClassNameOf.
+    Graph Run() {
         graph_.Root = Reference(ReadHeader());
         for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord())
             ReadObject(type, 0);
         Resolve(graph_.Root);
         for (Value& value : graph_.Values)
             Resolve(value);
-        return std::move(graph_);
+        for (const ObjectId id : references_)
+            index_.Find(id);
+        Require(!anyClass_ || in_.AtEnd(), "Bytes follow the end of the stream");
+        Graph graph = std::move(graph_);
+        graph_.Stream = graph.Stream;
+        return graph;
     }
 
 private:
@@ -140,20 +161,32 @@ private:
     // Values
 
     void RequireRoomFor(std::size_t count) const {
-        Require(graph_.Values.size() + count <= graph_.Stream.size() + SpareValues,
+        Require(values_ + count <= graph_.Stream.size() + SpareValues,
                 "A length is out of all proportion to the stream");
     }
 
     /// Appends nulls, and gives the place of the first.
     std::size_t AddValues(std::size_t count) {
         RequireRoomFor(count);
-        const std::size_t first = graph_.Values.size();
-        graph_.Values.resize(first + count);
+        const std::size_t first = values_;
+        values_ += count;
+        if (!anyClass_)
+            graph_.Values.resize(values_);
         return first;
     }
 
     void ReadPrimitive(std::size_t place, PrimitiveType type) {
-        graph_.Values[place] = {Value::Holds::Primitive, type, in_.TakePrimitive(type)};
+        const std::uint64_t bits = in_.TakePrimitive(type);
+        if (!anyClass_)
+            graph_.Values[place] = {Value::Holds::Primitive, type, bits};
+    }
+
+    /// An object that has come already is known to the index, and needs no check.
+    void SetReference(std::size_t place, ObjectId id, bool toComeLater) {
+        if (!anyClass_)
+            graph_.Values[place] = Reference(id);
+        else if (toComeLater)
+            references_.push_back(id);
     }
 
     /// Gives the number of places filled: 1, or the length of a run of nulls, which may be 0 and must end by `end`.
@@ -161,15 +194,12 @@ private:
         using enum RecordType;
         std::size_t filled = 1;
         switch (const RecordType type = NextRecord()) {
-        case MemberReference: graph_.Values[place] = Reference(in_.Take<ObjectId>()); break;
+        case MemberReference: SetReference(place, in_.Take<ObjectId>(), true); break;
         case MemberPrimitiveTyped: ReadPrimitive(place, in_.TakePrimitiveType()); break;
         case ObjectNull: break;
         case ObjectNullMultiple256: filled = in_.Take<std::uint8_t>(); break;
         case ObjectNullMultiple: filled = in_.TakeCount(); break;
-        default: {
-            const ObjectId id = ReadObject(type, depth + 1);
-            graph_.Values[place] = Reference(id);
-        }
+        default: SetReference(place, ReadObject(type, depth + 1), false);
         }
         Require(filled <= end - place, "A run of nulls does not fit");
         return filled;
@@ -206,44 +236,54 @@ private:
 
     /// Gives each member the type that the program has for it, which is all there is to go by in a layout without
     /// types. A member that the program lacks can then only be skipped if it describes itself.
-    void ReadMemberNames(Layout& layout) {
+    void ReadMemberNames(Layout& layout, std::vector<PrimitiveType>& primitives) {
         static const std::vector<Member> none;
         const std::vector<Member>& members = layout.Known ? layout.Known->Members : none;
         layout.Places.assign(members.size(), Layout::Absent);
         for (std::size_t place = 0, count = in_.TakeCount(); place < count; ++place) {
             const auto member = std::ranges::find(members, in_.TakeText(), &Member::Name);
             if (member == members.end()) {
-                layout.Primitives.push_back(PrimitiveType::None);
+                primitives.push_back(PrimitiveType::None);
                 continue;
             }
             int& knownPlace = layout.Places[static_cast<std::size_t>(member - members.begin())];
             Require(knownPlace == Layout::Absent, "A member is listed twice");
             knownPlace = static_cast<int>(place);
-            layout.Primitives.push_back(BarePrimitive(member->DeclaredType));
+            primitives.push_back(BarePrimitive(member->DeclaredType));
         }
     }
 
-    void ReadMemberTypes(Layout& layout) {
-        std::vector<BinaryType> kinds(layout.Primitives.size());
+    void ReadMemberTypes(std::vector<PrimitiveType>& primitives) {
+        std::vector<BinaryType> kinds(primitives.size());
         std::ranges::generate(kinds, [this] { return in_.Take<BinaryType>(); });
         for (std::size_t place = 0; place < kinds.size(); ++place)
-            layout.Primitives[place] = BarePrimitive(ReadTypeDetails(kinds[place]));
+            primitives[place] = BarePrimitive(ReadTypeDetails(kinds[place]));
     }
 
+    /// Gives the layout's number, its shape's. The graph keeps the layout, unless any class is taken; the shape is
+    /// kept here either way.
     std::size_t ReadLayout(RecordType type) {
-        Layout& layout = graph_.Layouts.emplace_back();
+        Layout layout;
         layout.ClassName = in_.TakeText();
         layout.Known = FindClass(layout.ClassName);
-        ReadMemberNames(layout);
+        std::vector<PrimitiveType> primitives;
+        ReadMemberNames(layout, primitives);
         const bool typed =
             type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
         // Without their types, members can only be told apart by a program that has the class.
         Require(typed || layout.Known, "A class without member types is unknown");
         if (typed)
-            ReadMemberTypes(layout);
+            ReadMemberTypes(primitives);
         if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers)
             ReadLibraryId();
-        return graph_.Layouts.size() - 1;
+        shapes_.push_back({static_cast<std::uint32_t>(primitives_.size()),
+                           static_cast<std::uint32_t>(primitives.size()),
+                           static_cast<std::uint32_t>(layout.ClassName.data() - graph_.Stream.data()),
+                           static_cast<std::uint32_t>(layout.ClassName.size())});
+        primitives_.insert(primitives_.end(), primitives.begin(), primitives.end());
+        if (!anyClass_)
+            graph_.Layouts.push_back(std::move(layout));
+        return shapes_.size() - 1;
     }
 
     std::size_t EarlierLayout() {
@@ -253,13 +293,14 @@ private:
     }
 
     void ReadInstance(ObjectId id, std::size_t layout, int depth) {
-        const std::vector<PrimitiveType>& primitives = graph_.Layouts[layout].Primitives;
-        const std::size_t first = AddValues(primitives.size());
-        const std::size_t end = first + primitives.size();
-        AddObject(id, Object::Is::Instance, layout, first, primitives.size());
+        // By place, since the pool grows with the layouts of the members.
+        const Shape shape = shapes_[layout];
+        const std::size_t first = AddValues(shape.Count);
+        const std::size_t end = first + shape.Count;
+        AddObject(id, Object::Is::Instance, layout, first, shape.Count);
         std::size_t unread = first;
         for (std::size_t place = first; place < end; ++place) {
-            if (const PrimitiveType type = primitives[place - first]; type != PrimitiveType::None) {
+            if (const PrimitiveType type = primitives_[shape.First + place - first]; type != PrimitiveType::None) {
                 Require(place >= unread, "A run of nulls covers a primitive");
                 ReadPrimitive(place, type);
             } else {
@@ -321,6 +362,12 @@ private:
     std::set<ObjectId> libraries_;
     ObjectIndex index_;
     Graph graph_;
+    std::size_t values_ = 0;
+    /// The references that are checked at the end, when no value is kept.
+    std::vector<ObjectId> references_;
+    /// For each stored member of each layout: its type when it is a bare primitive, else None.
+    std::vector<PrimitiveType> primitives_;
+    std::vector<Shape> shapes_;
 };
 
 } // namespace
@@ -332,9 +379,10 @@ Graph Graph::Parse(std::string_view stream, std::span<const Class* const> classe
 
 std::string_view RootClassName(std::string_view stream) {
     Require(stream.size() <= LargestStream, "The stream is too large");
-    const Graph graph = Parser(stream, {}, true).Run();
+    Parser parser(stream, {}, true);
+    const Graph graph = parser.Run();
     const Object& root = graph.Objects[graph.Root.Bits];
-    return root.What == Object::Is::Instance ? graph.Layouts[root.Shape].ClassName : std::string_view{};
+    return root.What == Object::Is::Instance ? parser.ClassNameOf(root.Shape) : std::string_view{};
 }
 
 } // namespace nrbf

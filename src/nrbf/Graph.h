@@ -26,8 +26,6 @@ struct Layout {
     std::string_view ClassName;
     /// Null when the stream was parsed without its classes.
     const Class* Known = nullptr;
-    /// For each stored member: its type when it is a bare primitive, else None.
-    std::vector<PrimitiveType> Primitives;
     /// For each of the known class's members: its place among the stored ones.
     std::vector<int> Places;
 };
@@ -64,7 +62,8 @@ struct Graph {
 /// The class of a stream's root record, for a program that knows none of the stream's classes, like the game server.
 /// The stream is parsed whole as Graph::Parse does, but a member is matched to nothing, so a class must be stored with
 /// its members' types: the game's writer always stores them. Empty when the root is a text or an array. Throws a
-/// FormatError when the stream is malformed or cut short, or when a class comes without the types of its members.
+/// FormatError when the stream is malformed or cut short, when bytes follow its end, or when a class comes without the
+/// types of its members. It keeps no values, so that it takes a few times the stream's size at most.
 std::string_view RootClassName(std::string_view stream);
 
 } // namespace nrbf

@@ -47,6 +47,11 @@ std::vector<std::string> CrampedTexts(const engine::DrawList& frame, float small
     return cramped;
 }
 
+engine::Bounds InkedText(std::string_view text, const engine::TextStyle& style, engine::Vec2 box) {
+    Typesetter typesetter;
+    return typesetter.Inked(text, style, box);
+}
+
 float InkCoverage(const engine::Sprite& sprite) {
     const Surface surface = Rasterize(sprite, {96, 96}, 1, false);
     const std::span pixels(static_cast<const Uint32*>(surface->pixels),

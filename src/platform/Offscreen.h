@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Drawing without a window, for the gallery and for checks of what a player would see.
@@ -30,6 +31,9 @@ void RenderToPng(const engine::DrawList& frame, const std::string& path, engine:
 
 /// The texts of a frame that fit their boxes only at a size below `smallest`.
 std::vector<std::string> CrampedTexts(const engine::DrawList& frame, float smallest);
+
+/// Where the letters of a text laid out in a box of `box` lie, about the box's centre.
+engine::Bounds InkedText(std::string_view text, const engine::TextStyle& style, engine::Vec2 box);
 
 /// The share, 0..1, of a sprite's pixels that are not transparent.
 float InkCoverage(const engine::Sprite& sprite);

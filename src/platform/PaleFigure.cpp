@@ -11,11 +11,22 @@ namespace {
 constexpr int ColouredTint = 40;
 /// The lightness (0..1) of the outline and all that is darker, which a pale figure keeps.
 constexpr float InkLightness = 0.16F;
-/// How much a pale figure spreads the lightnesses above the outline's, so that a shade stays apart from its colour
-/// in the one channel that a pure tint leaves.
-constexpr float PaleContrast = 1.3F;
+/// How much steeper than its own lightness a pale figure's grey climbs at white. It pulls apart the light colours,
+/// where a pale monster's colours and shades lie close together, and stays below white, so that no two of them
+/// become one; in return the middle greys come a little closer, while the dark ones keep their distance from the
+/// outline.
+constexpr float LightSpread = 0.4F;
 /// How much of its colour a pale figure keeps about its grey.
-constexpr float KeptColour = 0.3F;
+constexpr float KeptColour = 0.1F;
+
+/// The grey that stands for `lightness` (above the outline's) in a pale figure. From the
+/// outline it climbs as the lightness does, at white 1 + `LightSpread` times as steeply, and it is never lighter than
+/// the lightness itself.
+float PaleGrey(float lightness) {
+    const float above = (lightness - InkLightness) / (1 - InkLightness);
+    const float spread = above + LightSpread * above * above * (above - 1);
+    return InkLightness + (1 - InkLightness) * spread;
+}
 
 } // namespace
 
@@ -36,7 +47,7 @@ void Pale(SDL_Surface& figure) {
             const float lightness = (0.299F * r + 0.587F * g + 0.114F * b) / 255;
             if (lightness <= InkLightness)
                 continue;
-            const float pale = std::min(InkLightness + (lightness - InkLightness) * PaleContrast, 1.0F);
+            const float pale = PaleGrey(lightness);
             const auto repaint = [&](Uint8 channel) {
                 const float colour = pale + KeptColour * (static_cast<float>(channel) / 255 - lightness);
                 return static_cast<Uint8>(std::lround(std::clamp(colour, 0.0F, 1.0F) * 255));

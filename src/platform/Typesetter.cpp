@@ -75,12 +75,26 @@ void Typesetter::CloseLeastUsedFonts() {
 
 engine::TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& style, engine::Vec2 box) {
     CloseLeastUsedFonts();
-    TTF_Font* font = Font(style.Font, ReferencePixels, 0);
-    return engine::LayOutText(text, style, box, [font](std::string_view line) {
-        int width = 0;
-        TTF_SizeUTF8(font, engine::ReplaceAll(line, Stroke, "").c_str(), &width, nullptr);
-        return static_cast<float>(width) / ReferencePixels;
-    });
+    return engine::LayOutText(text, style, box, [&](std::string_view line) { return Width(line, style.Font); });
+}
+
+float Typesetter::Width(std::string_view line, TextStyle::Face face) {
+    int width = 0;
+    TTF_SizeUTF8(Font(face, ReferencePixels, 0), engine::ReplaceAll(line, Stroke, "").c_str(), &width, nullptr);
+    return static_cast<float>(width) / ReferencePixels;
+}
+
+engine::Bounds Typesetter::Inked(std::string_view text, const TextStyle& style, engine::Vec2 box) {
+    const engine::TextLayout layout = LayOut(text, style, box);
+    float widest = 0;
+    for (const std::string& line : layout.Lines)
+        widest = std::max(widest, Width(line, style.Font) * layout.Size);
+    const engine::Vec2 size{widest, static_cast<float>(layout.Lines.size()) * layout.Size * engine::LineSpacing};
+    const auto offset = [](TextStyle::Align align, float room, float used) {
+        const float spare = (room - used) / 2;
+        return align == TextStyle::Align::Start ? -spare : align == TextStyle::Align::End ? spare : 0.0F;
+    };
+    return {{offset(style.Across, box.x, size.x), -offset(style.Down, box.y, size.y)}, size};
 }
 
 Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& style, float scale, int outline) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawList.h"
 #include "engine/TextLayout.h"
 #include "platform/Sdl.h"
 
@@ -21,6 +22,10 @@ public:
 
     /// In canvas units, so that lines break in the same places in a window of any size.
     engine::TextLayout LayOut(std::string_view text, const engine::TextStyle& style, engine::Vec2 box);
+    /// The width of a line at size 1, in canvas units.
+    float Width(std::string_view line, engine::TextStyle::Face face);
+    /// Where the letters of a text laid out in `box` lie, about the box's centre.
+    engine::Bounds Inked(std::string_view text, const engine::TextStyle& style, engine::Vec2 box);
 
     /// The text in white, its letters thickened by `outline` pixels, centred on a surface of its own size.
     /// `scale` is in pixels to the unit.

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <unordered_map>
 #include <utility>
@@ -13,6 +14,9 @@ namespace {
 constexpr std::chrono::days LeaderboardSeason{30};
 /// Two games on one data folder share the file.
 constexpr int BusyMilliseconds = 2000;
+
+/// What the journal may keep of its size once its changes are in the file.
+constexpr std::uint64_t JournalBytes = std::uint64_t{9} << 20;
 
 /// What a row takes beyond its texts and its blob, roughly.
 constexpr std::uint64_t RowBytes = 48;
@@ -58,10 +62,25 @@ void Store(const Lease& statement, const std::string& bytes) {
     statement->exec();
 }
 
-std::optional<std::string> FirstBlob(const Lease& query) {
+/// The blob of the first row of a query that gives its rowid and its length, read straight into the text that is
+/// given back, once its length is booked. The query, still on its row, keeps the row from changing meanwhile.
+std::optional<std::string> FirstBlob(SQLite::Database& sql, const Lease& query, const char* table, const char* column,
+                                     const BlobBooking& book) {
     if (!query->executeStep())
         return std::nullopt;
-    return query->getColumn(0).getString();
+    const std::int64_t rowid = query->getColumn(0).getInt64();
+    const auto length = static_cast<std::size_t>(query->getColumn(1).getInt64());
+    if (book && !book(length))
+        throw NoMemory("No memory for the answer");
+    std::string bytes(length, '\0');
+    sqlite3_blob* blob = nullptr;
+    int result = sqlite3_blob_open(sql.getHandle(), "main", table, column, rowid, 0, &blob);
+    if (result == SQLITE_OK)
+        result = sqlite3_blob_read(blob, bytes.data(), static_cast<int>(length), 0);
+    sqlite3_blob_close(blob);
+    if (result != SQLITE_OK)
+        throw SQLite::Exception(sql.getHandle(), result);
+    return bytes;
 }
 
 std::int64_t UnixTime(engine::DateTime time) {
@@ -136,9 +155,18 @@ Lease Prepare(SQLite::Database& sql, Database::Statements& cache, const char* te
 
 } // namespace
 
-Database::Database(const std::string& file, std::uint64_t sizeLimit)
-    : sql_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)),
+Database::Database(const std::string& file, std::uint64_t sizeLimit, Access access)
+    : sql_(std::make_unique<SQLite::Database>(
+          file, SQLite::OPEN_READWRITE | (access == Access::ReadWrite ? SQLite::OPEN_CREATE : 0), BusyMilliseconds)),
       statements_(std::make_unique<Statements>()), sizeLimit_(sizeLimit) {
+    if (access == Access::ReadOnly) {
+        sql_->exec("PRAGMA query_only = ON");
+        return;
+    }
+    // Readers then see the last commit while a change is written. After each checkpoint the journal keeps no more
+    // than about one save.
+    if (file != InMemory)
+        sql_->exec(fmt::format("PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = {}", JournalBytes));
     SQLite::Transaction transaction(*sql_);
     sql_->exec(Schema);
     if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
@@ -188,10 +216,13 @@ void Database::StoreParty(const std::string& name, int rating, const std::string
     transaction.commit();
 }
 
-std::optional<std::string> Database::FindOpponent(const std::string& name, int rating) const {
-    return FirstBlob(Prepare(*sql_, *statements_,
-                             "SELECT party FROM parties ORDER BY name = ?, abs(rating - ?), rowid DESC LIMIT 1", name,
-                             rating));
+std::optional<std::string> Database::FindOpponent(const std::string& name, int rating, const BlobBooking& book) const {
+    return FirstBlob(*sql_,
+                     Prepare(*sql_, *statements_,
+                             "SELECT rowid, length(party) FROM parties ORDER BY name = ?, abs(rating - ?), rowid DESC "
+                             "LIMIT 1",
+                             name, rating),
+                     "parties", "party", book);
 }
 
 void Database::AddLeader(const std::string& name, engine::DateTime now) {
@@ -252,8 +283,10 @@ void Database::StoreSave(std::int64_t id, const std::string& name, const std::st
     const std::uint64_t oldBytes = SaveSize(id, name);
     if (oldBytes == 0 && Saves().Bytes + bytes > sizeLimit_)
         throw Full("No room for another save");
-    // A save that replaces its own is stored even where the others can't make room for it.
-    static_cast<void>(MakeRoom(bytes > oldBytes ? bytes - oldBytes : 0));
+    // A new one has room among the saves, and the parties and reports give way to it as far as they can. One that
+    // grows may take only what they can give up, since the saves' share is not checked again.
+    if (bytes > oldBytes && !MakeRoom(bytes - oldBytes) && oldBytes != 0)
+        throw Full("No room for a larger save");
     Store(Prepare(*sql_, *statements_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
     transaction.commit();
 }
@@ -263,8 +296,15 @@ bool Database::HasRoomForSave() const {
     return count == 0 || bytes + bytes / count <= sizeLimit_;
 }
 
-std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name) const {
-    return FirstBlob(Prepare(*sql_, *statements_, "SELECT save FROM saves WHERE id = ? AND name = ?", id, name));
+std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name, const BlobBooking& book) const {
+    return FirstBlob(
+        *sql_,
+        Prepare(*sql_, *statements_, "SELECT rowid, length(save) FROM saves WHERE id = ? AND name = ?", id, name),
+        "saves", "save", book);
+}
+
+bool Database::HasSave(std::int64_t id, const std::string& name) const {
+    return Prepare(*sql_, *statements_, "SELECT 1 FROM saves WHERE id = ? AND name = ?", id, name)->executeStep();
 }
 
 bool Database::HasSaves(std::int64_t id) const {

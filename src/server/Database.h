@@ -3,6 +3,7 @@
 #include "engine/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,17 @@ struct Full : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A blob was not read, since the memory for it was refused.
+struct NoMemory : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Asked for the bytes of a blob before it is read; false when they may not be had.
+using BlobBooking = std::function<bool(std::size_t bytes)>;
+
 /// All that the server remembers, within a size. A change is committed when its call returns; one that fails throws
-/// and changes nothing. For one thread at a time.
+/// and changes nothing. For one thread at a time; a file may be opened again, by other threads, for reading only,
+/// and a read then never waits for a change being written.
 ///
 /// The size counts the file's pages in use. To make room, the oldest parties and reports give way, together in order of
 /// arrival; a cloud save never does. The leaderboard keeps only the rows that are shown, so it needs no room.
@@ -30,14 +40,17 @@ public:
     /// The leaderboard's rows, all that the game shows.
     static constexpr std::size_t LeaderRows = 10;
 
-    /// Opens the file, or creates it. `sizeLimit` is in bytes.
-    Database(const std::string& file, std::uint64_t sizeLimit);
+    enum class Access : std::uint8_t { ReadWrite, ReadOnly };
+
+    /// Opens the file, or creates it. `sizeLimit` is in bytes. A database that only reads must be opened after one
+    /// that writes.
+    Database(const std::string& file, std::uint64_t sizeLimit, Access access = Access::ReadWrite);
     ~Database();
 
     /// Throws Full when the saves leave no room for it.
     void StoreParty(const std::string& name, int rating, const std::string& party, engine::DateTime now);
     /// The party nearest to `rating` under another name, or else the one under `name`.
-    std::optional<std::string> FindOpponent(const std::string& name, int rating) const;
+    std::optional<std::string> FindOpponent(const std::string& name, int rating, const BlobBooking& book = {}) const;
 
     /// A name is listed once, and only among the first LeaderRows. The first arrival on or after the reset date starts
     /// a new list.
@@ -49,10 +62,13 @@ public:
     /// Throws Full when the saves leave no room for it.
     void AddReport(const std::string& name, engine::DateTime now);
 
-    /// A save may always replace its own. A new one throws Full when, with it, the saves would pass the limit.
+    /// A new save throws Full when, with it, the saves would pass the limit; one that replaces a smaller one throws
+    /// Full when the parties and reports can't give way for what it adds.
     void StoreSave(std::int64_t id, const std::string& name, const std::string& save);
-    std::optional<std::string> FindSave(std::int64_t id, const std::string& name) const;
+    /// Throws NoMemory when `book` refuses its length.
+    std::optional<std::string> FindSave(std::int64_t id, const std::string& name, const BlobBooking& book = {}) const;
     bool HasSaves(std::int64_t id) const;
+    bool HasSave(std::int64_t id, const std::string& name) const;
     /// Whether the saves leave room for one more of their average size.
     bool HasRoomForSave() const;
 

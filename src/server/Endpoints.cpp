@@ -25,6 +25,10 @@ struct Call {
     engine::DateTime Now;
 };
 
+BlobBooking BookOf(const Call& call) {
+    return call.Asked.Book;
+}
+
 std::string TellTime(const Call& call) {
     return engine::FormatDateTime(call.Now);
 }
@@ -35,7 +39,7 @@ std::string TakeParty(const Call& call) {
 }
 
 std::string GiveOpponent(const Call& call) {
-    auto party = call.Data.FindOpponent(call.Asked.Name(), call.Asked.Number<int>("rating"));
+    auto party = call.Data.FindOpponent(call.Asked.Name(), call.Asked.Number<int>("rating"), BookOf(call));
     if (!party)
         throw Refusal(Status::NotFound, "No parties");
     return std::move(*party);
@@ -82,16 +86,12 @@ std::string TakeSave(const Call& call) {
     return {};
 }
 
-std::optional<std::string> SaveAskedFor(const Call& call) {
-    return call.Data.FindSave(CloudId(call), call.Asked.Name());
-}
-
 std::string GiveSave(const Call& call) {
-    return SaveAskedFor(call).value_or("");
+    return call.Data.FindSave(CloudId(call), call.Asked.Name(), BookOf(call)).value_or("");
 }
 
 std::string VerifyCloudId(const Call& call) {
-    return SaveAskedFor(call) ? "Success" : "Failed";
+    return call.Data.HasSave(CloudId(call), call.Asked.Name()) ? "Success" : "Failed";
 }
 
 std::string GiveNewCloudId(const Call& call) {
@@ -106,10 +106,14 @@ std::string GiveNewCloudId(const Call& call) {
     return std::to_string(id);
 }
 
+/// What a route does with the database.
+enum class Uses : std::uint8_t { Nothing, Reads, Writes };
+
 struct Route {
     std::string_view Method;
     std::string_view Path;
     std::string (*Run)(const Call&);
+    Uses Data;
     /// The class of the record that an upload must hold.
     std::string_view Keeps = {};
 };
@@ -128,37 +132,115 @@ void CheckUpload(const Route& route, const Request& request) {
 }
 
 constexpr Route Routes[] = {
-    {"GET", "/Time.php", TellTime},
-    {"PUT", "/SendPlayerData.php", TakeParty, "ArenaData"},
-    {"GET", "/GetPlayerData.php", GiveOpponent},
-    {"GET", "/SendReport.php", TakeReport},
-    {"GET", "/SendLeader.php", TakeLeader},
-    {"GET", "/GetLeader.php", GiveLeaders},
-    {"GET", "/GetLeaderTime.php", GiveLeaderReset},
-    {"PUT", "/CloudUpload.php", TakeSave, "GameData100"},
-    {"GET", "/CloudDownload.php", GiveSave},
-    {"GET", "/GetNewCloudID.php", GiveNewCloudId},
-    {"GET", "/VerifyCloudID.php", VerifyCloudId},
+    {"GET", "/Time.php", TellTime, Uses::Nothing},
+    {"PUT", "/SendPlayerData.php", TakeParty, Uses::Writes, "ArenaData"},
+    {"GET", "/GetPlayerData.php", GiveOpponent, Uses::Reads},
+    {"GET", "/SendReport.php", TakeReport, Uses::Writes},
+    {"GET", "/SendLeader.php", TakeLeader, Uses::Writes},
+    {"GET", "/GetLeader.php", GiveLeaders, Uses::Reads},
+    {"GET", "/GetLeaderTime.php", GiveLeaderReset, Uses::Reads},
+    {"PUT", "/CloudUpload.php", TakeSave, Uses::Writes, "GameData100"},
+    {"GET", "/CloudDownload.php", GiveSave, Uses::Reads},
+    {"GET", "/GetNewCloudID.php", GiveNewCloudId, Uses::Reads},
+    {"GET", "/VerifyCloudID.php", VerifyCloudId, Uses::Reads},
 };
 
+const Route* RouteOf(const Request& request) {
+    const Route* const route = std::ranges::find(Routes, request.Path(), &Route::Path);
+    return route == std::end(Routes) ? nullptr : route;
+}
+
+/// The answer that needs nothing of the database, if there is one.
+std::optional<Response> AnswerAlone(const Route* route, const Request& request) {
+    if (route == nullptr)
+        return Response{Status::NotFound, "No such endpoint"};
+    if (route->Method != request.Method)
+        return Response{Status::WrongMethod, "Wrong method"};
+    return std::nullopt;
+}
+
 } // namespace
+
+/// Connections of their own for the reads of a database file, each used by one thread at a time; as many as have been
+/// wanted at once.
+class Endpoints::Readers {
+public:
+    Readers(std::string file, std::uint64_t databaseBytes) : file_(std::move(file)), databaseBytes_(databaseBytes) {}
+
+    class Lent {
+    public:
+        Lent(Readers& readers, std::unique_ptr<Database> database)
+            : readers_(readers), database_(std::move(database)) {}
+        Lent(const Lent&) = delete;
+        Lent& operator=(const Lent&) = delete;
+        ~Lent() {
+            const std::scoped_lock locked(readers_.lock_);
+            readers_.idle_.push_back(std::move(database_));
+        }
+        Database& operator*() const { return *database_; }
+
+    private:
+        Readers& readers_;
+        std::unique_ptr<Database> database_;
+    };
+
+    Lent Borrow() {
+        {
+            const std::scoped_lock locked(lock_);
+            if (!idle_.empty()) {
+                std::unique_ptr<Database> database = std::move(idle_.back());
+                idle_.pop_back();
+                return {*this, std::move(database)};
+            }
+        }
+        return {*this, std::make_unique<Database>(file_, databaseBytes_, Database::Access::ReadOnly)};
+    }
+
+private:
+    const std::string file_;
+    const std::uint64_t databaseBytes_;
+    std::mutex lock_;
+    std::vector<std::unique_ptr<Database>> idle_;
+};
+
+Endpoints::Endpoints(const std::string& databaseFile, Clock clock, std::uint64_t databaseBytes)
+    : database_(databaseFile, databaseBytes),
+      readers_(databaseFile == Database::InMemory ? nullptr : std::make_unique<Readers>(databaseFile, databaseBytes)),
+      clock_(std::move(clock)) {}
+
+Endpoints::~Endpoints() = default;
+
+std::optional<Response> Endpoints::AnswerAtOnce(const Request& request) {
+    const Route* const route = RouteOf(request);
+    if (auto answer = AnswerAlone(route, request))
+        return answer;
+    if (route->Data != Uses::Nothing)
+        return std::nullopt;
+    return Answer(request);
+}
 
 engine::DateTime UtcNow() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
 
 Response Endpoints::Answer(const Request& request) {
-    const Route* const route = std::ranges::find(Routes, request.Path(), &Route::Path);
-    if (route == std::end(Routes))
-        return {Status::NotFound, "No such endpoint"};
-    if (route->Method != request.Method)
-        return {Status::WrongMethod, "Wrong method"};
+    const Route* const route = RouteOf(request);
+    if (auto answer = AnswerAlone(route, request))
+        return std::move(*answer);
 
     try {
         // Outside the lock, since a save takes milliseconds to read.
         CheckUpload(*route, request);
-        const std::scoped_lock lock(busy_);
+        if (route->Data == Uses::Nothing)
+            return {Status::Ok, route->Run({request, database_, clock_()})};
+        if (route->Data == Uses::Reads && readers_) {
+            const Readers::Lent reader = readers_->Borrow();
+            return {Status::Ok, route->Run({request, *reader, clock_()})};
+        }
+        const std::scoped_lock lock(writing_);
         return {Status::Ok, route->Run({request, database_, clock_()})};
+    } catch (const NoMemory&) {
+        return {Status::Busy, "Busy"};
     } catch (const Refusal& refusal) {
         return {refusal.Code, refusal.what()};
     } catch (const Full& full) {

@@ -16,21 +16,30 @@ inline constexpr std::uint64_t DefaultDatabaseBytes = std::uint64_t{256} << 20;
 
 /// Answers the eleven endpoints. It knows no transport. Of a party or a save it knows only that it must be a whole
 /// record stream of the right root class, and it knows none of the game's records.
+///
+/// Changes are made one at a time. Reads of a database file have connections of their own, and never wait for a
+/// change; those of a database in memory take turns with the changes.
 class Endpoints {
 public:
     using Clock = std::function<engine::DateTime()>;
 
     /// Throws when the database can't be opened.
     explicit Endpoints(const std::string& databaseFile, Clock clock = UtcNow,
-                       std::uint64_t databaseBytes = DefaultDatabaseBytes)
-        : database_(databaseFile, databaseBytes), clock_(std::move(clock)) {}
+                       std::uint64_t databaseBytes = DefaultDatabaseBytes);
+    ~Endpoints();
 
-    /// May be called from any thread.
+    /// May be called from any thread. A large answer is booked with the request's Book before it is read, and is
+    /// 503 when that refuses.
     Response Answer(const Request& request);
+    /// The answer when it needs no database, such as the time, which is quick enough for any thread; else nothing.
+    std::optional<Response> AnswerAtOnce(const Request& request);
 
 private:
-    std::mutex busy_;
+    class Readers;
+
+    std::mutex writing_;
     Database database_;
+    std::unique_ptr<Readers> readers_;
     Clock clock_;
 };
 

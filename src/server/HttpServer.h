@@ -3,7 +3,6 @@
 #include "server/Endpoints.h"
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,29 +15,37 @@ struct Limits {
     /// For a whole request, its header and its body together, counted from the moment the connection was accepted;
     /// and as much again for writing the answer. A client that takes longer is dropped. The game gives up after 15 s.
     std::chrono::milliseconds RequestTime{15'000};
-    /// Connections open at once. A new one beyond them takes the place of the oldest that is still sending its request.
+    /// Connections open at once. When they are all taken, a new one takes the place of the one that has sent the least
+    /// of its request, among those of the address with the most requests still being sent.
     std::size_t Connections = 512;
     /// See Database.
     std::uint64_t DatabaseBytes = DefaultDatabaseBytes;
+    /// The bytes of bodies and large answers held in memory at once, which the addresses that hold any share equally.
+    std::size_t HeldBytes = std::size_t{64} << 20;
+    /// Of HeldBytes, what bodies may not take, so that answers can still be made.
+    std::size_t ReservedBytes = std::size_t{1} << 20;
+    /// Requests that wait for a worker. Past them a request gets 503.
+    std::size_t QueuedRequests = 64;
+    /// What the answers being written may still take once the server is asked to stop.
+    std::chrono::milliseconds StopGrace{500};
 };
 
-/// Serves the endpoints over HTTP, on threads of its own, for as long as it lives. One thread waits on every
-/// connection at once and reads each request whole into memory before a worker answers it, so a client that is slow or
-/// silent holds no worker. A connection carries one request.
-/// It keeps no log, since a query can hold a cloud id.
+/// Serves the endpoints over HTTP, on threads of its own, for as long as it lives. Five threads serve the connections,
+/// each those that it accepts, and read each request whole into memory before it is answered, so a client that is
+/// slow or silent holds no thread; answers that need no database are given at once, the others by four workers. A
+/// connection carries one request. It keeps no log, since a query can hold a cloud id.
 class HttpServer {
 public:
     static constexpr int AnyPort = 0;
-    /// What the limits on time are counted by.
-    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
 
     /// Returns once it is listening. Throws when the database or the port can't be had.
     explicit HttpServer(const std::string& databaseFile, const std::string& host = Loopback, int port = AnyPort,
-                        const Limits& limits = {}, TimeSource now = std::chrono::steady_clock::now);
-    /// Finishes the requests that have been read, and gives their answers a second to be written.
+                        const Limits& limits = {});
+    /// Closes every connection, finishes the requests that the workers have begun, and gives the answers being written
+    /// StopGrace.
     ~HttpServer();
 
-    /// "http://127.0.0.1:40123"
+    /// "http://127.0.0.1:40123", or "http://[::1]:40123"
     const std::string& Address() const { return address_; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +17,12 @@ inline constexpr int BadRequest = 400;
 inline constexpr int NotFound = 404;
 inline constexpr int WrongMethod = 405;
 inline constexpr int TooLarge = 413;
+inline constexpr int UnknownEncoding = 415;
+inline constexpr int ExpectationFailed = 417;
+inline constexpr int HeaderTooLarge = 431;
 inline constexpr int Failed = 500;
+/// Past what the server holds in memory, or does at once.
+inline constexpr int Busy = 503;
 /// The database has no room for it.
 inline constexpr int Full = 507;
 } // namespace Status
@@ -28,12 +34,17 @@ struct Refusal : std::runtime_error {
     int Code;
 };
 
+/// Asked before a request or its answer keeps more bytes in memory; false when they may not be had.
+using Booking = std::function<bool(std::size_t bytes)>;
+
 /// A request as it arrived, by whatever transport.
 struct Request {
     std::string Method;
     /// The path and the query, still encoded.
     std::string Target;
     std::string Body;
+    /// For the bytes of a large answer, before it is made; empty when anything is allowed.
+    Booking Book;
 
     std::string_view Path() const;
 

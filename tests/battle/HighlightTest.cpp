@@ -1,12 +1,18 @@
 #include "battle/AreaSystem.h"
 #include "battle/PathSystem.h"
+#include "battle/TileColors.h"
 #include "core/UtilSystem.h"
 #include "core/records/AreaData.h"
 #include "engine/DrawList.h"
 #include "support/Fighter.h"
 #include "support/Skirmish.h"
+#include "world/AreaBuilder.h"
+#include "world/TileSets.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace ombrekin::test {
 namespace {
@@ -68,6 +74,69 @@ TEST(Highlight, ATopRowTileIsLitAndRingedBelowItsBorder) {
     const engine::Sprite* plainBorder = game.Game().AreaObj[3].GetImage().Cover;
     EXPECT_EQ(std::ranges::count(frame, plainBorder, &engine::DrawCommand::Picture), 1)
         << "the unlit tiles 3 to 6 show their border once, in their picture";
+}
+
+TEST(Highlight, EveryLookRingsALitEdgeTileInsideTheFrameAndLeavesTheFrameUntinted) {
+    // Every look's frame reaches this far into the tiles of the board's edges; only its tufts and pennants reach
+    // further. An exit is an opening in the frame, with a post on either side.
+    constexpr float FrameDepth = 44;
+    constexpr std::array exits{3, 19, 24, 46}; // on the top, left, right and bottom
+    constexpr std::array colors{GameSystem::ActiveColor, GameSystem::EnemyColor, GameSystem::InteractColor,
+                                GameSystem::HeroColor, GameSystem::BlockedColor};
+    for (const TileSetEntry& set : TileSets) {
+        SCOPED_TRACE(set.Name);
+        Skirmish game;
+        game.Fight({"......", "......", "..1...", "......", "......", "......", "......", ".....a"});
+        engine::SeededRandom random(1);
+        AreaBuilder builder(random);
+        builder.MakeBasicLevel(set.Name);
+        for (const int exit : exits)
+            builder.AddExitLocation("", 2, exit, false);
+        for (int tile = 1; tile <= board::LastTile; ++tile)
+            game.Game().CurrentArea->Area[tile]->TileImageNum = builder.Level->Area[tile]->TileImageNum;
+        game.Game().AreaSys->LoadAreaTiles();
+        const auto onEdge = [](Coords place) {
+            return std::array{place.x == 0, place.y == 0, place.x == board::Width - 1, place.y == board::Height - 1};
+        };
+        for (int tile = 1; tile <= board::LastTile; ++tile) {
+            const Coords place = board::CoordsOf(tile);
+            const bool edge = std::ranges::count(onEdge(place), true) > 0;
+            TileColor(game.Game(), tile) = edge ? colors[(place.x + place.y) % colors.size()] : GameSystem::OrigColor;
+        }
+        game.Snap(fmt::format("board-edges-{}", set.Name));
+
+        const engine::DrawList frame = engine::ListDraws(game.Game().Scene);
+        for (int tile = 1; tile <= board::LastTile; ++tile) {
+            const Coords place = board::CoordsOf(tile);
+            const auto sides = onEdge(place);
+            if (std::ranges::count(sides, true) == 0)
+                continue;
+            engine::SceneObject& lit = game.Game().AreaObj[tile];
+            const auto ground = std::ranges::find_if(frame, [&](const engine::DrawCommand& draw) {
+                return draw.Picture == lit.GetImage().Picture && draw.Placement.Origin == lit.WorldPosition();
+            });
+            // The tinted ground, its ring, then the frame.
+            ASSERT_GE(std::distance(ground, frame.end()), 3) << tile;
+            const engine::DrawCommand& ring = ground[1];
+            const engine::DrawCommand& cover = ground[2];
+            ASSERT_EQ(ring.Picture, lit.GetImage().Ring) << tile;
+            ASSERT_NE(lit.GetImage().Cover, nullptr) << "tile " << tile << " carries the frame";
+            EXPECT_EQ(cover.Picture, lit.GetImage().Cover) << "the frame lies over the ring of " << tile;
+            EXPECT_EQ(cover.Color, engine::Color32(GameSystem::OrigColor)) << "the frame of " << tile << " is tinted";
+
+            // Inside the frame the ring keeps clear of it; toward the board's middle, and through an exit's
+            // opening, it rings the whole tile.
+            const bool exit = std::ranges::count(exits, tile) > 0;
+            const engine::Vec2 half = lit.Size * 0.5F;
+            const engine::Vec2 ringHalf = ring.Size * 0.5F;
+            const engine::Vec2 from = ring.Placement.Origin - lit.WorldPosition();
+            const std::array gaps{from.x - ringHalf.x + half.x, half.y - (from.y + ringHalf.y),
+                                  half.x - (from.x + ringHalf.x), from.y - ringHalf.y + half.y};
+            for (std::size_t side = 0; side < gaps.size(); ++side)
+                EXPECT_FLOAT_EQ(gaps[side], sides[side] && !exit ? FrameDepth : 0)
+                    << "tile " << tile << ", side " << side << " (left, top, right, bottom)";
+        }
+    }
 }
 
 TEST(Highlight, NobodyCanBeAttackedInTheOpeningTurn) {

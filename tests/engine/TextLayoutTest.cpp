@@ -14,15 +14,26 @@ TextLayout LayOut(std::string_view text, Vec2 box, bool wraps = true) {
 }
 
 TEST(TextLayout, WrapsAtBlanksAndKeepsLineBreaks) {
-    const TextLayout layout = LayOut("one two three\n\nfour", {150, 400});
+    const TextLayout layout = LayOut("one two three\n\nfour", {160, 400});
     EXPECT_THAT(layout.Lines, ElementsAre("one two", "three", "", "four"));
     EXPECT_EQ(layout.Size, 40);
 }
 
 TEST(TextLayout, ShrinksUntilItFitsBothWays) {
-    EXPECT_EQ(LayOut("0123456789", {150, 400}).Size, 30);
-    EXPECT_EQ(LayOut("one two", {70, 400}, false).Size, 20);
+    EXPECT_EQ(LayOut("0123456789", {150, 400}).Size, 27);
+    EXPECT_EQ(LayOut("one two", {70, 400}, false).Size, 17);
     EXPECT_EQ(LayOut("a\nb", {400, 67}).Size, 30);
+}
+
+TEST(TextLayout, KeepsAMarginAtTheSidesOfItsBox) {
+    // Words that would fill the box edge to edge go on two lines, or else shrink.
+    EXPECT_THAT(LayOut("Dodge Skills", {240, 100}).Lines, ElementsAre("Dodge", "Skills"));
+    EXPECT_EQ(LayOut("Dodge Skills", {240, 100}, false).Size, 37);
+    for (const float width : {100.0F, 188.0F, 240.0F, 300.0F}) {
+        const TextLayout layout = LayOut("Boost Dodge", {width, 200});
+        for (const std::string& line : layout.Lines)
+            EXPECT_LE(0.5F * line.size() * layout.Size, width - 0.4F * layout.Size) << width << ": " << line;
+    }
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "items/QuestSystem.h"
+#include "platform/Offscreen.h"
 #include "support/Newcomer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -68,10 +70,91 @@ constexpr Beat Script[] = {
     {"story-6"},
 };
 
-bool Overlap(const SceneObject& one, const SceneObject& other) {
-    const engine::Vec2 apart = one.WorldPosition() - other.WorldPosition();
-    const engine::Vec2 reach = (one.Size + other.Size) * 0.5F;
+/// Where the hand's drawing lies in its picture of 200 × 200 units (y down): circles over its finger, its thumb, its
+/// fist and its cuff.
+struct Circle {
+    engine::Vec2 Center;
+    float Radius;
+};
+constexpr float HandPicture = 200;
+constexpr Circle HandShape[] = {{{135, 47}, 14},  {{121, 62}, 14}, {{110, 113}, 39},
+                                {{127, 135}, 26}, {{68, 82}, 15},  {{79, 139}, 39}};
+
+bool Overlap(const Circle& circle, engine::Vec2 center, engine::Vec2 size) {
+    const engine::Vec2 nearest{std::clamp(circle.Center.x, center.x - size.x / 2, center.x + size.x / 2),
+                               std::clamp(circle.Center.y, center.y - size.y / 2, center.y + size.y / 2)};
+    return (nearest - circle.Center).SquaredLength() < circle.Radius * circle.Radius;
+}
+
+bool Overlap(engine::Vec2 center, engine::Vec2 size, engine::Vec2 otherCenter, engine::Vec2 otherSize) {
+    const engine::Vec2 apart = center - otherCenter;
+    const engine::Vec2 reach = (size + otherSize) * 0.5F;
     return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+}
+
+bool Overlap(const SceneObject& one, const SceneObject& other) {
+    return Overlap(one.WorldPosition(), one.Size, other.WorldPosition(), other.Size);
+}
+
+bool Within(const SceneObject& object, const SceneObject* ancestor) {
+    for (const SceneObject* step = &object; step; step = step->Parent())
+        if (step == ancestor)
+            return true;
+    return false;
+}
+
+/// The words in sight: the visible labels under `object` that nothing lies over.
+void GatherWords(engine::Scene& scene, SceneObject& object, std::vector<SceneObject*>& words) {
+    if (!object.IsActive())
+        return;
+    if (object.AsLabel && !object.AsLabel->Text.empty()) {
+        const SceneObject* top = engine::HitTest(scene, object.WorldPosition());
+        if (!top || Within(object, top))
+            words.push_back(&object);
+    }
+    for (SceneObject* child : object.Children())
+        GatherWords(scene, *child, words);
+}
+
+bool OfAControl(const SceneObject& label) {
+    for (const SceneObject* step = &label; step; step = step->Parent())
+        if (step->AsButton && step->AsButton->Interactable)
+            return true;
+    return false;
+}
+
+/// The hand lies over the words of no control, those of the control it points at included. While the player picks and
+/// equips the Hatchet, the hint lies over none of the inventory's words either.
+void ExpectNoWordsCovered(Newcomer& player, std::string_view path) {
+    engine::Scene& scene = player.Game().Scene;
+    const SceneObject& picture = player.Find("PointerLoc").Child("Hand").Child(0);
+    const engine::Transform placement = picture.WorldTransform();
+    std::vector<Circle> hand;
+    for (const Circle& part : HandShape) {
+        const engine::Vec2 local{(part.Center.x / HandPicture - 0.5F) * picture.Size.x,
+                                 (0.5F - part.Center.y / HandPicture) * picture.Size.y};
+        const float scale = std::sqrt(placement.XAxis.SquaredLength()) * picture.Size.x / HandPicture;
+        hand.push_back({placement.Apply(local), part.Radius * scale});
+    }
+
+    SceneObject& cover = player.Find("ForceScreen");
+    cover.Hide();
+    std::vector<SceneObject*> words;
+    GatherWords(scene, scene.Root(), words);
+    cover.Show();
+
+    const SceneObject* inventory =
+        path.starts_with("Inventory/") && player.Sees("ForceMessage") ? &player.Find("Inventory") : nullptr;
+    const SceneObject& hint = player.Game().UtilSys->GetDialogObjByName("ForceMessage");
+    for (const SceneObject* label : words) {
+        const engine::Bounds letters = platform::InkedText(label->AsLabel->Text, label->AsLabel->Style, label->Size);
+        const engine::Vec2 at = label->WorldPosition() + letters.Center;
+        EXPECT_FALSE(OfAControl(*label) &&
+                     std::ranges::any_of(hand, [&](const Circle& part) { return Overlap(part, at, letters.Size); }))
+            << "the hand covers \"" << label->AsLabel->Text << "\"";
+        EXPECT_FALSE(Within(*label, inventory) && Overlap(hint.WorldPosition(), hint.Size, at, letters.Size))
+            << "the hint covers \"" << label->AsLabel->Text << "\"";
+    }
 }
 
 void ExpectPointerOn(Newcomer& player, std::string_view path) {
@@ -87,6 +170,7 @@ void ExpectPointerOn(Newcomer& player, std::string_view path) {
     EXPECT_TRUE(touched == &control) << "the fingertip is on " << (touched ? touched->Name : "nothing");
     EXPECT_TRUE(player.CanTap(control)) << path;
     cover.Show();
+    ExpectNoWordsCovered(player, path);
 }
 
 void ExpectEnemyOn(Newcomer& player, int tile) {

@@ -245,6 +245,9 @@ TEST(RootClassName, ReadsAWholeStreamWithoutItsClasses) {
 
     for (std::size_t length = 0; length < stream.size(); ++length)
         EXPECT_THROW(RootClassName(stream.substr(0, length)), FormatError) << length;
+    // What follows a whole stream would be stored with it, and served to others.
+    for (const std::string& tail : {std::string("\x0B"), std::string("x"), std::string(1, '\0')})
+        EXPECT_THAT([&] { RootClassName(stream + tail); }, ThrowsMessage<FormatError>(HasSubstr("follow the end")));
     // Members without their types can't be told apart without the class.
     EXPECT_THAT([] { RootClassName(Message(CoinWorth(1, 5))); },
                 ThrowsMessage<FormatError>(HasSubstr("without member types")));

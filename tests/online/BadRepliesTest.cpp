@@ -4,14 +4,12 @@
 #include "online/NetworkPlayer.h"
 #include "server/HttpServer.h"
 #include "support/Eventually.h"
+#include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <algorithm>
-#include <future>
 #include <iterator>
-#include <stdexcept>
 
 namespace ombrekin::test {
 namespace {
@@ -27,50 +25,26 @@ constexpr std::size_t ReplyLimit = std::size_t{2} << 20;
 
 class FaultyServer {
 public:
-    explicit FaultyServer(Fault fault) {
-        const auto answer = [this, fault](const httplib::Request& request, httplib::Response& response) {
-            Misbehave(fault, request.path == GameSystem::GetArenaAddress, response);
-        };
-        http_.Get(".*", answer).Put(".*", answer).set_keep_alive_max_count(1);
-        // Nothing ever listens on port 1.
-        Address = "http://127.0.0.1:" + std::to_string(fault == Fault::Refused ? 1 : Listen());
-    }
-
-    ~FaultyServer() {
-        end_.set_value();
-        http_.stop();
-    }
-
-    std::string Address;
+    explicit FaultyServer(Fault fault)
+        : fault_(fault),
+          // Nothing ever listens on port 1.
+          Address("http://127.0.0.1:" + std::to_string(fault == Fault::Refused ? 1 : server_.Port())) {}
 
 private:
-    int Listen() {
-        const int port = http_.bind_to_any_port(server::Loopback);
-        listening_ = std::async(std::launch::async, [this] { return http_.listen_after_bind(); });
-        if (!Eventually([this] { return http_.is_running(); }))
-            throw std::runtime_error("the faulty server did not start");
-        return port;
-    }
-
-    void Misbehave(Fault fault, bool partyWanted, httplib::Response& response) const {
+    std::optional<std::string> Misbehave(const Asked& asked) const {
+        const bool partyWanted = asked.Target.substr(0, asked.Target.find('?')) == GameSystem::GetArenaAddress;
         const std::string& right = partyWanted ? party_ : account_;
-        switch (fault) {
+        switch (fault_) {
         case Fault::Refused:
-        case Fault::Silent: ended_.wait(); break;
-        case Fault::ServerError:
-            response.status = 500;
-            response.body = right;
-            break;
-        case Fault::CutShort:
-            response.set_content_provider(right.size() + 1, "text/plain", [&right](auto sent, auto, auto& sink) {
-                return sent == 0 && sink.write(right.data(), right.size());
-            });
-            break;
-        case Fault::TooLarge: response.body = right + std::string(ReplyLimit, '\0'); break;
-        case Fault::Garbage: response.body = std::string(20'000, '?'); break;
-        case Fault::WrongRecord: response.body = partyWanted ? account_ : party_; break;
-        case Fault::HalfARecord: response.body = right.substr(0, right.size() / 2); break;
+        case Fault::Silent: return std::nullopt;
+        case Fault::ServerError: return HttpAnswer(500, right);
+        case Fault::CutShort: return HttpAnswer(200, right, right.size() + 1);
+        case Fault::TooLarge: return HttpAnswer(200, right + std::string(ReplyLimit, '\0'));
+        case Fault::Garbage: return HttpAnswer(200, std::string(20'000, '?'));
+        case Fault::WrongRecord: return HttpAnswer(200, partyWanted ? account_ : party_);
+        case Fault::HalfARecord: return HttpAnswer(200, right.substr(0, right.size() / 2));
         }
+        return std::nullopt;
     }
 
     static std::string Party() {
@@ -81,10 +55,11 @@ private:
 
     const std::string account_ = WriteAccount({});
     const std::string party_ = Party();
-    std::promise<void> end_;
-    std::shared_future<void> ended_ = end_.get_future();
-    httplib::Server http_;
-    std::future<bool> listening_;
+    Fault fault_;
+    LoopbackServer server_{[this](const Asked& asked) { return Misbehave(asked); }};
+
+public:
+    const std::string Address;
 };
 
 /// Polls for which the end of a silent request is held back, however soon the client gives up on it: a game that

@@ -3,15 +3,19 @@
 #include "engine/DiskStorage.h"
 #include "platform/Handle.h"
 #include "support/Eventually.h"
+#include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
 
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
 #include <atomic>
-#include <future>
 #include <optional>
 
 namespace platform {
@@ -49,24 +53,46 @@ struct SelfSigned {
     Handle<X509, X509_free> Certificate{X509_new()};
 };
 
+/// Asks for "/" over TLS without checking who answers, as no client of the game would: proof that the server works.
+int AskTrustingly(int port) {
+    namespace net = boost::asio;
+    namespace http = boost::beast::http;
+    net::io_context io;
+    net::ssl::context trusting(net::ssl::context::tls_client);
+    trusting.set_verify_mode(net::ssl::verify_none);
+    net::ssl::stream<net::ip::tcp::socket> stream(io, trusting);
+    boost::system::error_code problem;
+    stream.next_layer().connect({net::ip::address_v4::loopback(), static_cast<unsigned short>(port)}, problem);
+    if (!problem)
+        stream.handshake(net::ssl::stream_base::client, problem);
+    http::request<http::string_body> request{http::verb::get, "/", 11};
+    request.set(http::field::host, "127.0.0.1");
+    if (!problem)
+        http::write(stream, request, problem);
+    boost::beast::flat_buffer buffer;
+    http::response<http::string_body> answer;
+    if (!problem)
+        http::read(stream, buffer, answer, problem);
+    return problem && problem != net::ssl::error::stream_truncated ? 0 : answer.result_int();
+}
+
 TEST(CurlHttp, TellsNothingToAServerThatCannotProveWhoItIs) {
     const SelfSigned identity;
-    httplib::SSLServer impostor(identity.Certificate.get(), identity.Key.get());
+    boost::asio::ssl::context secure(boost::asio::ssl::context::tls_server);
+    ASSERT_EQ(SSL_CTX_use_certificate(secure.native_handle(), identity.Certificate.get()), 1);
+    ASSERT_EQ(SSL_CTX_use_PrivateKey(secure.native_handle(), identity.Key.get()), 1);
     std::atomic<int> requests = 0;
-    impostor.Get("/", [&requests](const httplib::Request&, httplib::Response&) { ++requests; });
-    const int port = impostor.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    const auto listening = std::async(std::launch::async, [&impostor] { return impostor.listen_after_bind(); });
-    ASSERT_TRUE(ombrekin::test::Eventually([&impostor] { return impostor.is_running(); }));
+    const ombrekin::LoopbackServer impostor(
+        [&requests](const ombrekin::Asked&) {
+            ++requests;
+            return ombrekin::HttpAnswer(200, "");
+        },
+        &secure);
 
-    EXPECT_TRUE(Get("https://127.0.0.1:" + std::to_string(port)).NetworkError);
+    EXPECT_TRUE(Get("https://127.0.0.1:" + std::to_string(impostor.Port())).NetworkError);
     EXPECT_EQ(requests, 0);
-
-    httplib::SSLClient trusting("127.0.0.1", port);
-    trusting.enable_server_certificate_verification(false);
-    trusting.set_read_timeout(ombrekin::test::Patience);
-    EXPECT_TRUE(trusting.Get("/")) << "the server itself does not work";
-    impostor.stop();
+    EXPECT_EQ(AskTrustingly(impostor.Port()), 200) << "the server itself does not work";
+    EXPECT_EQ(requests, 1);
 }
 
 TEST(CurlHttp, SpeaksOnlyHttpAndHttps) {
@@ -80,30 +106,20 @@ TEST(CurlHttp, SpeaksOnlyHttpAndHttps) {
 }
 
 TEST(CurlHttp, GivesUpOnASlowOrLongReply) {
-    httplib::Server server;
-    // The slow reply comes only once the client has given up on it; how soon it does is measured in bench/.
-    std::promise<void> givenUp;
-    server.Get("/slow", [late = givenUp.get_future().share()](const httplib::Request&, httplib::Response& reply) {
-        late.wait_for(ombrekin::test::Patience);
-        reply.set_content("late", "text/plain");
+    // The slow reply never comes while the server lives; how soon the client gives up on it is measured in bench/.
+    const ombrekin::LoopbackServer server([](const ombrekin::Asked& asked) -> std::optional<std::string> {
+        if (asked.Target == "/slow")
+            return std::nullopt;
+        return ombrekin::HttpAnswer(200, std::string(5'000, 'x'));
     });
-    server.Get("/long", [](const httplib::Request&, httplib::Response& reply) {
-        reply.set_content(std::string(5'000, 'x'), "text/plain");
-    });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    const auto listening = std::async(std::launch::async, [&server] { return server.listen_after_bind(); });
-    ASSERT_TRUE(ombrekin::test::Eventually([&server] { return server.is_running(); }));
-    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
 
     EXPECT_TRUE(Get(address + "/slow", {.Time = 100ms}).NetworkError);
-    givenUp.set_value();
 
     EXPECT_TRUE(Get(address + "/long", {.ReplyBytes = 1'000}).NetworkError);
     const engine::HttpReply whole = Get(address + "/long", {.ReplyBytes = 5'000});
     EXPECT_TRUE(whole.Succeeded());
     EXPECT_EQ(whole.Body.size(), 5'000U);
-    server.stop();
 }
 
 } // namespace

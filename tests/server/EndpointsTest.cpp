@@ -1,6 +1,7 @@
 #include "server/Endpoints.h"
 
 #include "server/Streams.h"
+#include "support/Eventually.h"
 #include "support/TemporaryFolder.h"
 
 #include "engine/Text.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
 
 namespace server {
 namespace {
@@ -202,12 +204,63 @@ TEST_F(FullServer, ACloudSaveNeverGivesWayButANewOneIsRefused) {
     EXPECT_EQ(Stored("SELECT count(*) FROM parties"), "0") << "the party gave way to the saves";
     EXPECT_EQ(Upload("/SendPlayerData.php?rating=1&name=Ash", Party(std::string(20'000, 'p'))), Status::Full);
 
-    // A save may still replace its own, even a larger one.
-    EXPECT_EQ(Upload("/CloudUpload.php" + pairs.front(), Save(save + "more")), Status::Ok);
-    EXPECT_EQ(Get("/CloudDownload.php" + pairs.front()), Save(save + "more"));
+    // A save may still replace its own with one no larger, but it can grow only into what parties and reports give
+    // up, and there are none left.
+    EXPECT_EQ(Upload("/CloudUpload.php" + pairs.front(), Save(save + std::string(30'000, 'm'))), Status::Full);
+    EXPECT_EQ(Get("/CloudDownload.php" + pairs.front()), Save(save));
+    EXPECT_EQ(Report("Someone"), Status::Full);
+    EXPECT_EQ(Upload("/CloudUpload.php" + pairs.front(), Save("smaller")), Status::Ok);
+    EXPECT_EQ(Get("/CloudDownload.php" + pairs.front()), Save("smaller"));
     for (const std::string& pair : pairs)
         EXPECT_EQ(Get("/VerifyCloudID.php" + pair), "Success");
-    EXPECT_EQ(Report("Someone"), Status::Full);
+}
+
+TEST_F(FullServer, ASaveGrowsOnlyIntoWhatThePartiesAndReportsGiveUp) {
+    const std::string pair = "?id=7&name=Ash";
+    ASSERT_EQ(Upload("/CloudUpload.php" + pair, Save("small")), Status::Ok);
+    for (int count = 0; count < 8; ++count)
+        ASSERT_EQ(
+            Upload("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), Party(std::string(20'000, 'p'))),
+            Status::Ok);
+    const std::string larger = Save(std::string(100'000, 's'));
+    EXPECT_EQ(Upload("/CloudUpload.php" + pair, larger), Status::Ok);
+    EXPECT_LT(std::stoi(Stored("SELECT count(*) FROM parties")), 8);
+    EXPECT_EQ(Upload("/CloudUpload.php" + pair, Save(std::string(Limit, 's'))), Status::Full);
+    EXPECT_EQ(Get("/CloudDownload.php" + pair), larger);
+    EXPECT_LE(SizeInUse(), Limit);
+    EXPECT_LE(std::filesystem::file_size(file), Limit + (16 << 10));
+}
+
+TEST_F(Server, AReadNeedsNoWriterToFinish) {
+    Get("/SendLeader.php?name=Ash");
+    // Another program that shares the file is in the middle of a change.
+    SQLite::Database other(file, SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE; INSERT INTO reports (name, time) VALUES ('Other', 0)");
+    EXPECT_EQ(Get("/GetLeader.php"), "Ash");
+    EXPECT_EQ(Get("/VerifyCloudID.php?id=7&name=Ash"), "Failed");
+    other.exec("ROLLBACK");
+}
+
+TEST(Endpoints, TellTheTimeWhileAChangeIsBeingMade) {
+    const ombrekin::TemporaryFolder folder;
+    std::promise<void> changing;
+    std::promise<void> finish;
+    std::atomic<int> calls = 0;
+    Endpoints endpoints(folder.Path() + "/server.db", [&] {
+        // The first call is made for the change, which then takes as long as the test wants.
+        if (calls++ == 0) {
+            changing.set_value();
+            finish.get_future().wait();
+        }
+        return *engine::ParseDateTime("2026-12-24 08:15:00");
+    });
+    auto change = std::async(std::launch::async, [&] { return endpoints.Answer({"GET", "/SendLeader.php?name=Ash"}); });
+    ASSERT_EQ(changing.get_future().wait_for(ombrekin::test::Patience), std::future_status::ready);
+    auto time = std::async(std::launch::async, [&] { return endpoints.Answer({"GET", "/Time.php"}); });
+    EXPECT_EQ(time.wait_for(ombrekin::test::Patience), std::future_status::ready);
+    finish.set_value();
+    EXPECT_EQ(time.get().Body, "2026-12-24 08:15:00");
+    EXPECT_EQ(change.get().Code, Status::Ok);
 }
 
 TEST(Database, TakesOverTheFileOfAnEarlierVersion) {

@@ -1,67 +1,88 @@
 #include "server/HttpServer.h"
 
+#include "server/HttpClient.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
+#include "support/Eventually.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
+#include <algorithm>
+#include <thread>
 
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
-using ombrekin::test::Patience;
-
-TEST(HttpServer, DoesNotStartWithoutItsDatabaseOrItsPort) {
-    EXPECT_THROW(HttpServer("/no/such/folder/server.db"), std::runtime_error);
-
-    const HttpServer first(Database::InMemory);
-    const int port = std::stoi(first.Address().substr(first.Address().rfind(':') + 1));
-    EXPECT_THROW(HttpServer(Database::InMemory, Loopback, port), std::runtime_error);
-}
-
-TEST(HttpServer, AnUploadThatIsCutShortOrTooLargeLeavesTheOldSave) {
-    const HttpServer running(Database::InMemory);
-    httplib::Client client(running.Address());
-    client.set_read_timeout(ombrekin::test::Patience);
-    const std::string upload = "/CloudUpload.php?id=7&name=Ash";
-    const std::string type = "application/octet-stream";
-    ASSERT_EQ(client.Put(upload, Save("whole"), type)->status, Status::Ok);
-
-    const auto breakOff = [](std::size_t sent, std::size_t /*left*/, httplib::DataSink& sink) {
-        return sent == 0 && sink.write("half", 4);
-    };
-    EXPECT_FALSE(client.Put(upload, 8, breakOff, type));
-    EXPECT_EQ(client.Put(upload, std::string(MaxBodyBytes + 1, 'x'), type)->status, Status::TooLarge);
-    EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash")->body, Save("whole"));
-}
 
 int PortOf(const HttpServer& running) {
     return std::stoi(running.Address().substr(running.Address().rfind(':') + 1));
 }
 
-std::string Header(const std::string& fields) {
-    return "PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n" + fields + "\r\n";
+/// Longer than any test waits, so that an answer that comes is never the end of the client's time.
+constexpr Limits Patient{.RequestTime = 10min};
+
+TEST(HttpServer, DoesNotStartWithoutItsDatabaseOrItsPort) {
+    EXPECT_THROW(HttpServer("/no/such/folder/server.db"), std::runtime_error);
+
+    const HttpServer first(Database::InMemory);
+    EXPECT_THROW(HttpServer(Database::InMemory, Loopback, PortOf(first)), std::runtime_error);
 }
 
-TEST(HttpServer, RefusesABodyWhoseEndIsInDoubt) {
-    const HttpServer running(Database::InMemory);
+TEST(HttpServer, GivesAnIpv6AddressInBrackets) {
+    try {
+        const HttpServer running(Database::InMemory, "::1");
+        EXPECT_EQ(running.Address(), fmt::format("http://[::1]:{}", PortOf(running)));
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+}
+
+std::string Header(const std::string& fields, const std::string& line = "PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1") {
+    return line + "\r\nHost: here\r\n" + fields + "\r\n";
+}
+
+TEST(HttpServer, AnUploadThatIsCutShortOrTooLargeLeavesTheOldSave) {
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
+    const HttpClient client(PortOf(running));
+    const std::string upload = "/CloudUpload.php?id=7&name=Ash";
+    ASSERT_EQ(client.Put(upload, Save("whole")).Status, Status::Ok);
+
+    {
+        RawClient cutShort(PortOf(running));
+        cutShort.Send(Header("Content-Length: 8\r\n") + "half");
+    }
+    EXPECT_EQ(client.Put(upload, std::string(MaxBodyBytes + 1, 'x')).Status, Status::TooLarge);
+    EXPECT_EQ(client.Put(upload, Save("whole") + "and more").Status, Status::BadRequest);
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash").Body, Save("whole"));
+}
+
+TEST(HttpServer, RefusesAtOnceWhatItCannotReadForCertain) {
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
     const std::string save = Save("whole");
-    const std::string length = "Content-Length: " + std::to_string(save.size()) + "\r\n";
+    const std::string length = fmt::format("Content-Length: {}\r\n", save.size());
+    const std::string time = "GET /Time.php HTTP/1.1";
     const std::pair<std::string, int> cases[] = {
         {Header(length + "Content-Length: 4\r\n") + save, Status::BadRequest},
         {Header(length + length) + save, Status::BadRequest},
+        {Header(fmt::format("Content-Length: {0}, {0}\r\n", save.size())) + save, Status::BadRequest},
         {Header("Content-Length: 0x10\r\n") + save, Status::BadRequest},
         {Header("Content-Length: -1\r\n") + save, Status::BadRequest},
         {Header("Content-Length : 5\r\n") + save, Status::BadRequest},
-        {Header(length + "X: a\nContent-Length: 4\r\n") + save, Status::BadRequest},
-        {Header("Transfer-Encoding: chunked\r\n") + "5\r\nwhole\r\n0\r\n\r\n", 411},
-        {Header("X: " + std::string(20'000, 'x') + "\r\n"), 431},
+        {Header("Transfer-Encoding: chunked\r\n") + "5\r\nwhole\r\n0\r\n\r\n", Status::BadRequest},
+        {Header(length + "X: a\r\n folded\r\n") + save, Status::BadRequest},
+        {Header(length + std::string("X: a\0b\r\n", 8)) + save, Status::BadRequest},
+        {"GET /Time.php HTTP/1.1\nHost: here\n\n", Status::BadRequest},
+        {Header("X: a\nY: b\r\n", time), Status::BadRequest},
+        {Header("X: " + std::string(20'000, 'x') + "\r\n", time), Status::HeaderTooLarge},
+        {Header("", "GET /Time.php?" + std::string(20'000, 'x') + " HTTP/1.1"), Status::HeaderTooLarge},
         {Header(fmt::format("Content-Length: {}\r\n", MaxBodyBytes + 1)), Status::TooLarge},
+        {Header(length + "Content-Encoding: gzip\r\n") + save, Status::UnknownEncoding},
+        {Header(length + "Expect: 200-ok\r\n") + save, Status::ExpectationFailed},
+        {Header(length + "Expect: 100-continue\r\nExpect: 100-continue\r\n") + save, Status::ExpectationFailed},
         {Header("Content-Length: 1\r\n") + "x", Status::BadRequest},
+        {Header("User-Agent: " + std::string(9'000, 'x') + "\r\n", time), Status::Ok},
         {Header(length) + save, Status::Ok},
     };
     for (const auto& [request, status] : cases) {
@@ -71,11 +92,11 @@ TEST(HttpServer, RefusesABodyWhoseEndIsInDoubt) {
     }
 }
 
-TEST(HttpServer, SaysGoAheadToAClientThatWaitsForIt) {
-    const HttpServer running(Database::InMemory);
+TEST(HttpServer, SaysGoAheadOnceToAClientThatWaitsForIt) {
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
     const std::string save = Save("whole");
     RawClient client(PortOf(running));
-    client.Send(Header(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", save.size())));
+    client.Send(Header(fmt::format("Expect: 100-Continue\r\nContent-Length: {}\r\n", save.size())));
     EXPECT_EQ(client.ReceiveSome(ombrekin::test::Patience), "HTTP/1.1 100 Continue\r\n\r\n");
     client.Send(save);
     const std::string answer = client.Reply();
@@ -83,64 +104,132 @@ TEST(HttpServer, SaysGoAheadToAClientThatWaitsForIt) {
     EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << "only once";
 }
 
-/// Stands still but when it is moved on, so that the server's limits on time are counted exactly.
-class StillClock {
-public:
-    HttpServer::TimeSource Source() {
-        return [this] { return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(at_)); };
-    }
-    void Advance(std::chrono::milliseconds time) { at_ += std::chrono::steady_clock::duration(time).count(); }
-
-private:
-    /// The server reads it on its own threads.
-    std::atomic<std::chrono::steady_clock::rep> at_{0};
-};
-
 bool TellsTheTime(const HttpServer& running) {
-    httplib::Client client(running.Address());
-    client.set_read_timeout(Patience);
-    const auto time = client.Get("/Time.php");
-    return time && time->status == Status::Ok;
+    return HttpClient(PortOf(running)).Get("/Time.php").Status == Status::Ok;
 }
 
-TEST(HttpServer, SlowAndSilentClientsHoldUpNobodyAndAreDroppedWhenTheirTimeIsUp) {
-    StillClock clock;
-    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, {.RequestTime = 2s}, clock.Source());
-    std::vector<RawClient> silent;
-    std::vector<RawClient> dripping;
-    for (int count = 0; count < 200; ++count)
-        silent.emplace_back(PortOf(running));
-    for (int count = 0; count < 8; ++count)
-        dripping.emplace_back(PortOf(running));
-    const std::string request = "GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n";
-    // A byte every 0.7 s: slower than any client, and quicker than the time that a single read may take. While the
-    // clock stands still none of them is dropped, so an answer can't have waited for that.
-    for (std::size_t sent = 0; sent < 3; ++sent) {
-        if (sent > 0)
-            clock.Advance(700ms);
-        for (RawClient& client : dripping)
-            EXPECT_TRUE(client.Send(request.substr(sent, 1)));
-        EXPECT_TRUE(TellsTheTime(running)) << "after " << sent + 1 << " bytes";
+/// Clients slower than any game, sending a byte at a time, and silent ones.
+struct Laggards {
+    explicit Laggards(const HttpServer& running) {
+        for (int count = 0; count < 200; ++count)
+            Silent.emplace_back(PortOf(running));
+        for (int count = 0; count < 8; ++count)
+            Dripping.emplace_back(PortOf(running));
+    }
+    bool SendByte(std::size_t at) {
+        return std::ranges::all_of(Dripping,
+                                   [this, at](RawClient& client) { return client.Send(Request.substr(at, 1)); });
     }
 
-    // Just short of 2 s from their start. The second answer is read once the server has looked at the time again
-    // after the first, and swept.
-    clock.Advance(599ms);
-    EXPECT_TRUE(TellsTheTime(running));
-    EXPECT_TRUE(TellsTheTime(running));
+    const std::string Request = "GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n";
+    std::vector<RawClient> Silent;
+    std::vector<RawClient> Dripping;
+};
+
+TEST(HttpServer, SlowAndSilentClientsHoldUpNobody) {
+    // Their time is not up while the test runs, so an answer can't have waited for that.
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
+    Laggards laggards(running);
+    for (std::size_t sent = 0; sent < 3; ++sent) {
+        EXPECT_TRUE(laggards.SendByte(sent));
+        EXPECT_TRUE(TellsTheTime(running)) << "after " << sent + 1 << " bytes";
+    }
     const auto open = [](std::vector<RawClient>& clients) {
         return std::ranges::count_if(clients, [](RawClient& client) { return !client.ClosedWithin(0ms); });
     };
-    EXPECT_EQ(open(dripping), 8);
-    EXPECT_EQ(open(silent), 200);
+    EXPECT_EQ(open(laggards.Dripping), 8);
+    EXPECT_EQ(open(laggards.Silent), 200);
+}
 
-    // 2 s, and the sweep after, which comes every 50 ms.
-    clock.Advance(51ms);
-    for (RawClient& client : dripping)
-        EXPECT_TRUE(client.ClosedWithin(Patience));
-    for (RawClient& client : silent)
-        EXPECT_TRUE(client.ClosedWithin(Patience));
+TEST(HttpServer, DropsEachRequestThatIsNotWholeWhenItsTimeIsUp) {
+    constexpr auto RequestTime = 1s;
+    const auto start = std::chrono::steady_clock::now();
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, {.RequestTime = RequestTime});
+    Laggards laggards(running);
+    EXPECT_TRUE(laggards.SendByte(0));
+    // None can have been dropped before its time, which began after `start`.
+    ASSERT_TRUE(laggards.Dripping.front().ClosedWithin(ombrekin::test::Patience));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, RequestTime);
+    for (RawClient& client : laggards.Dripping)
+        EXPECT_TRUE(client.ClosedWithin(ombrekin::test::Patience));
+    for (RawClient& client : laggards.Silent)
+        EXPECT_TRUE(client.ClosedWithin(ombrekin::test::Patience));
     EXPECT_TRUE(TellsTheTime(running));
+}
+
+TEST(HttpServer, SendsAWholeSaveWhateverRangesAreAskedFor) {
+    const HttpServer running(Database::InMemory);
+    const std::string save = Save(std::string(50'000, 's'));
+    ASSERT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    std::string ranges = "Range: bytes=0-";
+    for (int range = 0; range < 100; ++range)
+        ranges += fmt::format(",{}-{}", range * 10, range * 10 + 40'000);
+    RawClient client(PortOf(running));
+    client.Send(Header(ranges + "\r\n", "GET /CloudDownload.php?id=7&name=Ash HTTP/1.1"));
+    const std::string answer = client.Reply();
+    EXPECT_EQ(StatusOf(answer), Status::Ok);
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n" + save)) << answer.size();
+    EXPECT_LT(answer.size(), save.size() + 200);
+}
+
+TEST(HttpServer, BodiesThatAreStatedButNotSentHoldNothing) {
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
+    // Far more than the server holds, stated and never sent; and some that are sent in part.
+    std::vector<RawClient> stating;
+    for (int count = 0; count < 40; ++count) {
+        stating.emplace_back(PortOf(running));
+        stating.back().Send(Header(fmt::format("Content-Length: {}\r\n", MaxBodyBytes)));
+    }
+    for (int count = 0; count < 4; ++count)
+        stating[count].Send(std::string(std::size_t{4} << 20, 'x'));
+
+    RawClient browser(PortOf(running), {.From = "127.0.0.2"});
+    browser.Send(Header("User-Agent: " + std::string(1'000, 'b') + "\r\n", "GET /Time.php HTTP/1.1"));
+    EXPECT_EQ(StatusOf(browser.Reply()), Status::Ok);
+    const HttpClient client(PortOf(running));
+    EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Save("whole")).Status, Status::Ok);
+}
+
+TEST(HttpServer, AnAddressPastItsShareGivesWayToAnother) {
+    Limits small = Patient;
+    small.HeldBytes = std::size_t{9} << 20;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, small);
+    // Alone it may hold all but the reserve: two bodies that are not yet whole.
+    const std::string body = Save(std::string(std::size_t{7} << 19, 'g'));
+    const std::string header = Header(fmt::format("Content-Length: {}\r\n", body.size()));
+    std::vector<RawClient> greedy;
+    for (int count = 0; count < 2; ++count) {
+        greedy.emplace_back(PortOf(running));
+        greedy.back().Send(header + body.substr(0, body.size() - 1));
+    }
+    RawClient other(PortOf(running), {.From = "127.0.0.2"});
+    other.Send(header + body);
+    EXPECT_EQ(StatusOf(other.Reply()), Status::Ok);
+    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, body);
+    int whole = 0;
+    for (RawClient& one : greedy)
+        whole += one.Send(body.substr(body.size() - 1)) && StatusOf(one.Reply()) == Status::Ok ? 1 : 0;
+    EXPECT_LE(whole, 1) << "the greedy address kept no more than its share";
+}
+
+TEST(HttpServer, BooksAnAnswerBeforeItIsMade) {
+    Limits small = Patient;
+    small.HeldBytes = std::size_t{16} << 20;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, small);
+    // More than the sockets between them take in, so that an answer that is not read stays with the server.
+    const std::string save = Save(std::string(std::size_t{7} << 20, 's'));
+    ASSERT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    std::vector<RawClient> unread;
+    std::vector<int> statuses;
+    for (int count = 0; count < 4; ++count) {
+        unread.emplace_back(PortOf(running), RawClient::Options{.ReceiveBuffer = 4096});
+        unread.back().Send(Header("", "GET /CloudDownload.php?id=7&name=Ash HTTP/1.1"));
+        statuses.push_back(StatusOf(unread.back().ReceiveSome(ombrekin::test::Patience)));
+    }
+    EXPECT_EQ(std::ranges::count(statuses, Status::Ok), 2);
+    EXPECT_EQ(std::ranges::count(statuses, Status::Busy), 2);
+    unread.clear();
+    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, save) << "given back";
 }
 
 } // namespace

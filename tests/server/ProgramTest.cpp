@@ -1,11 +1,15 @@
 #include "engine/DateTime.h"
+#include "server/HttpClient.h"
 #include "server/HttpServer.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
+#include "support/Eventually.h"
+#include "support/TemporaryFolder.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <csignal>
 #include <cstdio>
@@ -107,23 +111,20 @@ TEST(Program, ServesTheGivenPortOnLoopbackFromItsDatabase) {
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
     ASSERT_EQ(running.FirstLine(), "Listening on " + address);
 
-    httplib::Client client(address);
-    client.set_read_timeout(ombrekin::test::Patience);
-    const auto time = client.Get("/Time.php");
-    ASSERT_TRUE(time);
-    EXPECT_EQ(time->body.size(), std::string_view("2026-12-24 08:15:00").size()) << time->body;
-    const auto told = engine::ParseDateTime(time->body);
+    const HttpClient client(port);
+    const Reply time = client.Get("/Time.php");
+    ASSERT_EQ(time.Status, Status::Ok);
+    EXPECT_EQ(time.Body.size(), std::string_view("2026-12-24 08:15:00").size()) << time.Body;
+    const auto told = engine::ParseDateTime(time.Body);
     ASSERT_TRUE(told);
     EXPECT_LT(std::chrono::abs(*told - UtcNow()), 1min) << "the time is UTC";
-    EXPECT_EQ(
-        client.Put("/CloudUpload.php?id=123456789012345&name=Ash", Save("save"), "application/octet-stream")->status,
-        Status::Ok);
+    EXPECT_EQ(client.Put("/CloudUpload.php?id=123456789012345&name=Ash", Save("save")).Status, Status::Ok);
     EXPECT_EQ(running.End(), EXIT_SUCCESS);
 
     // Beyond loopback only when asked.
     Program again({"--port", std::to_string(port), "--db", database, "--host", "0.0.0.0"});
     ASSERT_EQ(again.FirstLine(), "Listening on http://0.0.0.0:" + std::to_string(port));
-    EXPECT_EQ(client.Get("/CloudDownload.php?id=123456789012345&name=Ash")->body, Save("save"));
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=123456789012345&name=Ash").Body, Save("save"));
     EXPECT_EQ(again.End(), EXIT_SUCCESS);
     std::filesystem::remove_all(folder);
 }
@@ -132,11 +133,17 @@ TEST(Program, RefusesToRunWithoutADatabaseOrOnATakenPort) {
     Program noDatabase({"--port", std::to_string(FreePort())});
     EXPECT_NE(noDatabase.End(false), EXIT_SUCCESS);
 
-    httplib::Server taken;
-    const int port = taken.bind_to_any_port(Loopback);
+    const int taken = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(taken, 1), 0);
+    ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int port = ntohs(address.sin_port);
     Program clash({"--port", std::to_string(port), "--db", Database::InMemory});
     EXPECT_EQ(clash.FirstLine(), "");
     EXPECT_NE(clash.End(false), EXIT_SUCCESS);
+    close(taken);
 }
 
 /// A program started on a free port of loopback, with more arguments.
@@ -149,19 +156,14 @@ struct Running {
         EXPECT_EQ(It.FirstLine(), "Listening on " + Address);
     }
 
-    bool TellsTheTime() const {
-        httplib::Client client(Address);
-        client.set_read_timeout(ombrekin::test::Patience);
-        const auto time = client.Get("/Time.php");
-        return time && time->status == Status::Ok;
-    }
+    bool TellsTheTime() const { return HttpClient(Port).Get("/Time.php").Status == Status::Ok; }
 
     int Port;
     std::string Address;
     Program It;
 };
 
-// How the time limit is counted is seen with a clock that the test moves, in HttpServerTest.cpp.
+// How the time limit holds up nobody is seen in HttpServerTest.cpp.
 TEST(Program, DropsASilentClientWhenTheTimeItIsGivenIsUp) {
     Running server({"--db", Database::InMemory, "--request-time", "0.1"});
     const auto start = Now();
@@ -187,29 +189,26 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
 
 TEST(Program, RefusesJunkAndRequestsInDoubtSoThatPlayersMeetRealParties) {
     Running server({"--db", Database::InMemory});
-    httplib::Client client(server.Address);
-    client.set_read_timeout(ombrekin::test::Patience);
-    const std::string type = "application/octet-stream";
+    const HttpClient client(server.Port);
     std::string junk(5'000, '\0');
     for (std::size_t at = 0; at < junk.size(); ++at)
         junk[at] = static_cast<char>(at * 131 % 251);
-    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Junk", junk, type)->status, Status::BadRequest);
-    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Wrong", Save("a save"), type)->status,
-              Status::BadRequest);
-    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=290&name=Real", Party("real"), type)->status, Status::Ok);
-    EXPECT_EQ(client.Get("/GetPlayerData.php?rating=300&name=Me")->body, Party("real"));
-    EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Party("no save"), type)->status, Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Junk", junk).Status, Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=300&name=Wrong", Save("a save")).Status, Status::BadRequest);
+    EXPECT_EQ(client.Put("/SendPlayerData.php?rating=290&name=Real", Party("real")).Status, Status::Ok);
+    EXPECT_EQ(client.Get("/GetPlayerData.php?rating=300&name=Me").Body, Party("real"));
+    EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Party("no save")).Status, Status::BadRequest);
 
     for (const char* query : {"/CloudDownload.php?id=-7&name=Ash", "/VerifyCloudID.php?id=-7&name=Ash",
                               "/SendLeader.php?name=%FF%FEAsh", "/SendReport.php?name=A%C0%AFsh"})
-        EXPECT_EQ(client.Get(query)->status, Status::BadRequest) << query;
+        EXPECT_EQ(client.Get(query).Status, Status::BadRequest) << query;
     const std::string save = Save("whole");
     RawClient twoLengths(server.Port);
     twoLengths.Send(fmt::format("PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\nContent-Length: "
                                 "{}\r\nContent-Length: 4\r\n\r\n{}",
                                 save.size(), save));
     EXPECT_EQ(StatusOf(twoLengths.Reply()), Status::BadRequest);
-    EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash")->body, "");
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash").Body, "");
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
 
@@ -219,38 +218,112 @@ TEST(Program, KeepsItsDatabaseWithinTheLimitAndItsCloudSaves) {
     std::filesystem::create_directories(folder);
     const std::string database = (folder / "server.db").string();
     constexpr std::uintmax_t Limit = 1 << 20;
-    const std::string type = "application/octet-stream";
     {
         Running server({"--db", database, "--db-limit", "1"});
-        httplib::Client client(server.Address);
-        client.set_read_timeout(ombrekin::test::Patience);
+        const HttpClient client(server.Port);
         const std::string party = Party(std::string(50'000, 'p'));
         for (int count = 0; count < 30; ++count)
-            ASSERT_EQ(client.Put("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), party, type)->status,
+            ASSERT_EQ(client.Put("/SendPlayerData.php?rating=1&name=P" + std::to_string(count), party).Status,
                       Status::Ok);
         EXPECT_LE(std::filesystem::file_size(database), Limit + (16 << 10));
 
         const std::string save = Save(std::string(300'000, 's'));
         std::vector<std::string> pairs;
         for (int count = 0; count < 6; ++count) {
-            const auto id = client.Get("/GetNewCloudID.php");
-            if (id->status != Status::Ok) {
-                EXPECT_EQ(id->status, Status::Full);
+            const Reply id = client.Get("/GetNewCloudID.php");
+            if (id.Status != Status::Ok) {
+                EXPECT_EQ(id.Status, Status::Full);
                 break;
             }
-            pairs.push_back("?name=Ash&id=" + id->body);
-            ASSERT_EQ(client.Put("/CloudUpload.php" + pairs.back(), save, type)->status, Status::Ok);
+            pairs.push_back("?name=Ash&id=" + id.Body);
+            ASSERT_EQ(client.Put("/CloudUpload.php" + pairs.back(), save).Status, Status::Ok);
         }
         EXPECT_EQ(pairs.size(), 3U);
-        EXPECT_EQ(client.Put("/CloudUpload.php?name=Ash&id=123456789012345", save, type)->status, Status::Full);
-        EXPECT_EQ(client.Put("/CloudUpload.php" + pairs.front(), Save("smaller"), type)->status, Status::Ok);
-        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.front())->body, Save("smaller"));
-        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.back())->body, save);
-        EXPECT_EQ(client.Get("/GetPlayerData.php?rating=1&name=P0")->body, party) << "a party is left";
+        EXPECT_EQ(client.Put("/CloudUpload.php?name=Ash&id=123456789012345", save).Status, Status::Full);
+        EXPECT_EQ(client.Put("/CloudUpload.php" + pairs.front(), Save("smaller")).Status, Status::Ok);
+        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.front()).Body, Save("smaller"));
+        EXPECT_EQ(client.Get("/CloudDownload.php" + pairs.back()).Body, save);
+        EXPECT_EQ(client.Get("/GetPlayerData.php?rating=1&name=P0").Body, party) << "a party is left";
         EXPECT_LE(std::filesystem::file_size(database), Limit + (16 << 10));
         EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(Program, ASaveGrowsOnlyWithinTheLimit) {
+    const ombrekin::TemporaryFolder folder;
+    const std::string database = folder.Path() + "/server.db";
+    Running server({"--db", database, "--db-limit", "1"});
+    const HttpClient client(server.Port);
+    const auto pair = [](int count) { return fmt::format("/CloudUpload.php?id={}&name=Ash", 1000 + count); };
+    for (int count = 0; count < 24; ++count)
+        ASSERT_EQ(client.Put(pair(count), Save("small")).Status, Status::Ok);
+    const std::string large = Save(std::string(MaxBodyBytes - 100, 'l'));
+    for (int count = 0; count < 24; ++count)
+        EXPECT_EQ(client.Put(pair(count), large).Status, Status::Full) << count;
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+    EXPECT_LT(std::filesystem::file_size(database), std::uintmax_t{2} << 20);
+}
+
+TEST(Program, APacedUploadOutlastsAFloodOfConnectionsFromAnotherAddress) {
+    Running server({"--db", Database::InMemory, "--connections", "20"});
+    const std::string save = Save(std::string(800'000, 's'));
+    RawClient upload(server.Port);
+    ASSERT_TRUE(upload.Send(fmt::format("PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n"
+                                        "Content-Length: {}\r\n\r\n",
+                                        save.size())));
+    std::vector<RawClient> flood;
+    constexpr std::size_t Piece = 50'000;
+    for (std::size_t sent = 0; sent < save.size(); sent += Piece) {
+        for (int count = 0; count < 10; ++count)
+            flood.emplace_back(server.Port, RawClient::Options{.From = "127.0.0.2"});
+        ASSERT_TRUE(upload.Send(std::string_view(save).substr(sent, Piece)));
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(StatusOf(upload.Reply()), Status::Ok);
+    EXPECT_EQ(HttpClient(server.Port).Get("/CloudDownload.php?id=7&name=Ash").Body, save);
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, TellsANewcomerThatCannotBeTakenThatItIsBusy) {
+    Running server({"--db", Database::InMemory, "--connections", "2"});
+    const std::string save = Save(std::string(std::size_t{7} << 20, 's'));
+    ASSERT_EQ(HttpClient(server.Port).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    // Two answers that are not read, and stay with the server.
+    std::vector<RawClient> unread;
+    for (int count = 0; count < 2; ++count) {
+        unread.emplace_back(server.Port, RawClient::Options{.ReceiveBuffer = 4096});
+        unread.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
+        ASSERT_EQ(StatusOf(unread.back().ReceiveSome(ombrekin::test::Patience)), Status::Ok);
+    }
+    RawClient newcomer(server.Port);
+    newcomer.Send("GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n");
+    EXPECT_EQ(StatusOf(newcomer.Reply()), Status::Busy);
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, StopsWithManyConnectionsOpenAndLeavesItsDatabaseWhole) {
+    const ombrekin::TemporaryFolder folder;
+    const std::string database = folder.Path() + "/server.db";
+    Running server({"--db", database, "--connections", "1000"});
+    const std::string save = Save(std::string(800'000, 's'));
+    ASSERT_EQ(HttpClient(server.Port).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    const std::string header = fmt::format("PUT /CloudUpload.php?id=8&name=Ash HTTP/1.1\r\nHost: here\r\n"
+                                           "Content-Length: {}\r\n\r\n",
+                                           save.size());
+    std::vector<RawClient> open;
+    for (int count = 0; count < 600; ++count) {
+        open.emplace_back(server.Port);
+        if (count % 3 == 1)
+            open.back().Send(header + save.substr(0, save.size() / 2));
+        else if (count % 3 == 2)
+            open.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
+    }
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+    SQLite::Database after(database);
+    EXPECT_EQ(after.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    EXPECT_EQ(after.execAndGet("SELECT count(*) FROM saves WHERE id = 7").getInt(), 1);
+    EXPECT_EQ(after.execAndGet("SELECT count(*) FROM saves WHERE id = 8").getInt(), 0) << "none came whole";
 }
 
 } // namespace

@@ -18,9 +18,25 @@
 namespace server {
 
 /// A client's end of a connection on loopback, for what an HTTP library would not send, or not so slowly.
+struct RawClientOptions {
+    /// Another address of loopback to come from, such as "127.0.0.2".
+    const char* From = nullptr;
+    /// A small receive buffer, so that an answer that is not read stays with the server; 0 for the usual one.
+    int ReceiveBuffer = 0;
+};
+
 class RawClient {
 public:
-    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    using Options = RawClientOptions;
+
+    explicit RawClient(int port, Options options = {}) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (options.ReceiveBuffer > 0)
+            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &options.ReceiveBuffer, sizeof options.ReceiveBuffer);
+        if (options.From != nullptr) {
+            sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+            inet_pton(AF_INET, options.From, &from.sin_addr);
+            bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        }
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(static_cast<std::uint16_t>(port)),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)},

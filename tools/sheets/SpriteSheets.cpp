@@ -54,7 +54,7 @@ void WriteTileSheets(const engine::Assets& assets, const std::filesystem::path& 
     constexpr engine::Vec2 tileSize{120, 120};
     ContactSheet sheet({.Columns = 2 * TileColors.size(), .Cell = tileSize, .Paper = Panel});
     for (const auto& [number, tile] : assets.Set("GroundTiles")) {
-        // A top row's border is never tinted.
+        // The frame that a picture carries is never tinted.
         if (number.ends_with("/border"))
             continue;
         for (const auto& [meaning, color] : TileColors)

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "server/Request.h"
+
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/optional.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// The request line and all header fields together.
+inline constexpr std::size_t MaxHeaderBytes = std::size_t{16} << 10;
+
+/// A request's body, which books each piece of itself as it arrives, not the length that the header states.
+struct BookedBody {
+    struct value_type {
+        std::string Bytes;
+        /// Anything is allowed without one.
+        const Booking* Book = nullptr;
+    };
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(boost::beast::http::header<isRequest, Fields>& /*header*/, value_type& body) : body_(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, boost::beast::error_code& problem);
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, boost::beast::error_code& problem) {
+            std::size_t taken = 0;
+            for (auto at = boost::asio::buffer_sequence_begin(buffers); at != boost::asio::buffer_sequence_end(buffers);
+                 ++at) {
+                const boost::asio::const_buffer piece = *at;
+                taken += Append({static_cast<const char*>(piece.data()), piece.size()}, problem);
+                if (problem)
+                    break;
+            }
+            return taken;
+        }
+        void finish(boost::beast::error_code& problem) { problem = {}; }
+
+    private:
+        std::size_t Append(std::string_view bytes, boost::beast::error_code& problem);
+
+        value_type& body_;
+    };
+};
+
+/// Reads one request from the bytes that arrive for it, with one parser, and decides whether it is taken: the whole
+/// of the framing and its limits. It knows no sockets, so that it can be fed from memory.
+class RequestReader {
+public:
+    /// Bodies are booked with `book`, which must outlive the reader.
+    explicit RequestReader(const Booking& book);
+
+    /// Takes what it can of the bytes, and gives how many it took; the rest must come again, with more after it.
+    std::size_t Feed(std::string_view bytes);
+
+    bool HeaderDone() const { return parser_.is_header_done(); }
+    /// The request is whole and taken.
+    bool Done() const { return refusal_ == 0 && parser_.is_done(); }
+    /// The status of the refusal, or 0.
+    int Refusal() const { return refusal_; }
+    /// Whether the client waits for a go-ahead before it sends its body, which it has not sent yet.
+    bool AwaitsGoAhead() const;
+    /// Whether more of the request may still come: a body that is not whole, or bytes whose end is not known.
+    bool LeftUnread() const { return !parser_.is_done(); }
+    std::uint64_t BodyBytes() const;
+
+    /// Once it is Done.
+    Request Take();
+
+private:
+    void Refuse(int status) { refusal_ = refusal_ != 0 ? refusal_ : status; }
+    void CheckHeader();
+    void LookForFolds(std::string_view header);
+
+    boost::beast::http::request_parser<BookedBody> parser_;
+    int refusal_ = 0;
+    bool endedWithLineFeed_ = false;
+    bool goAheadAsked_ = false;
+};
+
+} // namespace server
