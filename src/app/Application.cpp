@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/TurnLog.h"
 #include "core/MainScene.h"
 #include "core/StartGame.h"
 #include "engine/DiskStorage.h"
@@ -11,7 +12,6 @@
 #include "server/HttpServer.h"
 
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -36,60 +36,6 @@ private:
     static constexpr int MostTicksAtOnce = 15;
 
     Timer::time_point due_ = Timer::now();
-};
-
-/// When asked for, writes how long each turn of the main loop took, from the moment the thread wakes to the moment it
-/// next sleeps, with one line a turn: when it began, in milliseconds of Unix time, the scene (0 the title, 1 the game),
-/// the turn in microseconds, the ticks it ran, the pictures and the texts that became textures in it, and whether it
-/// drew a frame, drew one that lacked a large picture still on its way, or held one back to make what it lacked.
-class TurnLog {
-public:
-    TurnLog(const std::filesystem::path& file, const platform::Window& window)
-        : file_(file.empty() ? nullptr : std::fopen(file.c_str(), "w")), window_(window) {
-        if (!file.empty() && !file_)
-            throw std::runtime_error("cannot write " + file.string());
-    }
-    ~TurnLog() {
-        if (file_)
-            std::fclose(file_);
-    }
-    TurnLog(const TurnLog&) = delete;
-    TurnLog& operator=(const TurnLog&) = delete;
-
-    void Woke(int ticks) {
-        if (!file_)
-            return;
-        woke_ = Clock::now();
-        wokeAt_ = std::chrono::system_clock::now();
-        ticks_ = ticks;
-    }
-
-    void Sleeping(int scene) {
-        if (!file_)
-            return;
-        const auto now = Clock::now();
-        const platform::Window::Counts done = window_.Done();
-        using std::chrono::duration_cast;
-        const auto count = [](std::int64_t now, std::int64_t before) { return static_cast<long long>(now - before); };
-        std::fprintf(
-            file_, "%lld %d %lld %d %lld %lld %lld %lld %lld\n",
-            static_cast<long long>(duration_cast<std::chrono::milliseconds>(wokeAt_.time_since_epoch()).count()), scene,
-            static_cast<long long>(duration_cast<std::chrono::microseconds>(now - woke_).count()), ticks_,
-            count(done.Pictures, done_.Pictures), count(done.Texts, done_.Texts),
-            count(done.FramesDrawn, done_.FramesDrawn), count(done.FramesDrawnLacking, done_.FramesDrawnLacking),
-            count(done.FramesHeldBack, done_.FramesHeldBack));
-        done_ = done;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    std::FILE* file_;
-    const platform::Window& window_;
-    Clock::time_point woke_ = Clock::now();
-    std::chrono::system_clock::time_point wokeAt_ = std::chrono::system_clock::now();
-    int ticks_ = 0;
-    platform::Window::Counts done_;
 };
 
 /// How long the window must have needed no new picture before a tune is rendered. A screen is often made ready over
@@ -143,7 +89,7 @@ void RunGame(Config config, const std::filesystem::path& dataFolder, const std::
     const engine::Assets assets = engine::Assets::Load(platform::ProgramFolder() / "assets");
     platform::Window window("Ombrekin", engine::Find(assets.Set("Pictures"), "window-icon"));
     platform::Desktop desktop(window, dataFolder, OMBREKIN_VERSION);
-    TurnLog turns(turnLog, window);
+    TurnLog turns(turnLog, [&window] { return window.Statistics(); });
 
     // The title goes up first, and the rest is made ready behind it.
     bool titleOver = false;

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "engine/Assets.h"
+#include "platform/WorkerPool.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -53,6 +54,9 @@ float AlignedOffset(engine::TextStyle::Align align, float box, float content) {
 
 } // namespace
 
+Canvas::Canvas(SDL_Renderer& renderer, engine::Vec2 size)
+    : renderer_(renderer), textures_(renderer, WorkerPool::Pictures()), size_(size) {}
+
 Transform Canvas::View() const {
     int width = 0;
     int height = 0;
@@ -77,25 +81,27 @@ Canvas::Shown Canvas::ShownOf(const engine::DrawList& frame, const Transform& vi
     return shown;
 }
 
-bool Canvas::PrepareShown(const Shown& shown, TextureCache::Clock::time_point deadline) {
+TextureCache::Readiness Canvas::PrepareShown(const Shown& shown, TextureCache::Clock::duration time) {
     std::vector<const DrawCommand*> draws;
     for (const auto& [draw, clip] : shown)
         draws.push_back(draw);
-    return textures_.Prepare(draws, deadline);
+    return textures_.Prepare(draws, time);
 }
 
-bool Canvas::Prepare(const engine::DrawList& frame, TextureCache::Clock::time_point deadline) {
+TextureCache::Readiness Canvas::Prepare(const engine::DrawList& frame, TextureCache::Clock::duration time) {
     const Transform view = View();
     textures_.UseScale(view.XAxis.x);
-    return PrepareShown(ShownOf(frame, view), deadline);
+    return PrepareShown(ShownOf(frame, view), time);
 }
 
 void Canvas::Draw(const engine::DrawList& frame) {
     const Transform view = View();
     scale_ = view.XAxis.x;
-    textures_.BeginFrame(scale_);
+    textures_.UseScale(scale_);
+    textures_.BeginFrame();
     const Shown shown = ShownOf(frame, view);
-    PrepareShown(shown, TextureCache::Clock::time_point::max());
+    missed_ = false;
+    waiting_ = false;
 
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
@@ -110,16 +116,28 @@ void Canvas::Draw(const engine::DrawList& frame) {
         case DrawCommand::Kind::Text: DrawText(*draw, toPixels); break;
         }
     }
+    ++framesDrawn_;
+    framesMissing_ += missed_ ? 1 : 0;
+}
+
+DrawStatistics Canvas::Statistics() const {
+    return {.Pictures = textures_.PicturesMade(),
+            .Texts = textures_.TextsMade(),
+            .FramesDrawn = framesDrawn_,
+            .FramesDrawnMissingPictures = framesMissing_};
 }
 
 void Canvas::DrawPicture(const DrawCommand& draw, const Transform& toPixels) {
-    if (draw.Picture->Slice > 0) {
-        DrawSliced(draw, toPixels);
+    const TextureCache::Entry& picture = textures_.Picture(draw);
+    waiting_ = waiting_ || picture.Made != TextureCache::Entry::State::Ready;
+    if (!picture.Pixels) {
+        missed_ = true;
         return;
     }
-    const TextureCache::Entry& picture = textures_.Picture(draw);
-    if (!picture.Pixels)
+    if (draw.Picture->Slice > 0) {
+        DrawSliced(draw, picture, toPixels);
         return;
+    }
     if (draw.Animated) {
         const Bounds ink{picture.Ink.Center * draw.Size.x, picture.Ink.Size * draw.Size.x};
         DrawQuad(picture.Pixels.get(), toPixels, ink, draw.Color, Snap::No);
@@ -131,12 +149,13 @@ void Canvas::DrawPicture(const DrawCommand& draw, const Transform& toPixels) {
     DrawQuad(picture.Pixels.get(), toPixels, {{}, fills ? draw.Size : fitted}, draw.Color);
 }
 
-void Canvas::DrawSliced(const DrawCommand& draw, const Transform& toPixels) {
-    const TextureCache::Entry& picture = textures_.Picture(draw);
+void Canvas::DrawSliced(const DrawCommand& draw, const TextureCache::Entry& picture, const Transform& toPixels) {
     const SDL_Rect box = ToPixels(toPixels, {{}, draw.Size});
+    // What was made at another scale has its border at that scale.
     const int border = Round(draw.Picture->Slice * scale_);
-    const auto fromX = Cuts(0, Round(picture.Size.x), border);
-    const auto fromY = Cuts(0, Round(picture.Size.y), border);
+    const int madeBorder = Round(draw.Picture->Slice * picture.Scale);
+    const auto fromX = Cuts(0, Round(picture.Size.x), madeBorder);
+    const auto fromY = Cuts(0, Round(picture.Size.y), madeBorder);
     const auto toX = Cuts(box.x, box.w, border);
     const auto toY = Cuts(box.y, box.h, border);
 
@@ -156,12 +175,13 @@ void Canvas::DrawSliced(const DrawCommand& draw, const Transform& toPixels) {
 
 void Canvas::DrawText(const DrawCommand& draw, const Transform& toPixels) {
     const TextureCache::Entry& text = textures_.Text(draw);
-    const Vec2 size = text.Size * (1 / scale_);
+    waiting_ = waiting_ || text.Made != TextureCache::Entry::State::Ready;
+    const Vec2 size = text.Size * (1 / text.Scale);
     const Vec2 center{AlignedOffset(draw.Style.Across, draw.Size.x, size.x),
                       -AlignedOffset(draw.Style.Down, draw.Size.y, text.TextHeight)};
     if (text.Outline) {
         const Color32 color = draw.Style.Outline * Color32{255, 255, 255, draw.Color.a};
-        DrawQuad(text.Outline.get(), toPixels, {center, text.OutlineSize * (1 / scale_)}, color);
+        DrawQuad(text.Outline.get(), toPixels, {center, text.OutlineSize * (1 / text.Scale)}, color);
     }
     DrawQuad(text.Pixels.get(), toPixels, {center, size}, draw.Color);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DrawStatistics.h"
 #include "platform/TextureCache.h"
 
 namespace platform {
@@ -8,24 +9,27 @@ namespace platform {
 class Canvas {
 public:
     /// `size` is the part of the world that is shown, in canvas units about the origin.
-    /// `background`: rasterises large pictures on another thread (see TextureCache), for a window that must not stall.
-    explicit Canvas(SDL_Renderer& renderer, engine::Vec2 size = engine::CanvasSize, bool background = false)
-        : renderer_(renderer), textures_(renderer, background), size_(size) {}
+    explicit Canvas(SDL_Renderer& renderer, engine::Vec2 size = engine::CanvasSize);
 
+    /// Draws the frame with what it has, a picture made at another scale scaled, and asks for what it lacks. A text
+    /// that has nothing yet is set at once; a picture that has nothing yet is left out.
     void Draw(const engine::DrawList& frame);
-    /// Makes what the frame lacks until `deadline` (see TextureCache::Prepare); whether it then has everything.
-    bool Prepare(const engine::DrawList& frame, TextureCache::Clock::time_point deadline);
+    /// Makes what the frame lacks, for as long as `time` lasts (see TextureCache::Prepare).
+    TextureCache::Readiness Prepare(const engine::DrawList& frame,
+                                    TextureCache::Clock::duration time = TextureCache::UntilDone);
     /// Writes what was last drawn, without the bars. Throws when the file can't be written.
     void SavePng(const std::string& path) const;
 
     /// From a pixel of the output to the canvas.
     engine::Vec2 ToCanvas(engine::Vec2 pixel) const { return View().Inverse().Apply(pixel); }
     void ReleaseUnused();
-    /// Whether a picture of the last frame is still on its way, so that the frame must be drawn again.
-    bool Waiting() const { return textures_.Waiting(); }
-    /// Whether the last frame rasterised a picture or a text that it had not drawn before.
-    bool Grew() const { return textures_.Grew(); }
-    const TextureCache& Textures() const { return textures_; }
+    /// Whether the last frame drawn lacked something, or had it only as made at another scale, so that it must be
+    /// drawn again once that has been made.
+    bool Waiting() const { return waiting_; }
+    /// Whether the last frame drawn was drawn without a picture.
+    bool MissedPictures() const { return missed_; }
+    /// All but the window's own figures.
+    DrawStatistics Statistics() const;
 
 private:
     /// What stands still is sharper on whole pixels; what moves is smoother between them.
@@ -36,9 +40,10 @@ private:
     /// The draws that show something, each with the part of the output that it is kept within.
     using Shown = std::vector<std::pair<const engine::DrawCommand*, SDL_Rect>>;
     Shown ShownOf(const engine::DrawList& frame, const engine::Transform& view) const;
-    bool PrepareShown(const Shown& shown, TextureCache::Clock::time_point deadline);
+    TextureCache::Readiness PrepareShown(const Shown& shown, TextureCache::Clock::duration time);
     void DrawPicture(const engine::DrawCommand& draw, const engine::Transform& toPixels);
-    void DrawSliced(const engine::DrawCommand& draw, const engine::Transform& toPixels);
+    void DrawSliced(const engine::DrawCommand& draw, const TextureCache::Entry& picture,
+                    const engine::Transform& toPixels);
     void DrawText(const engine::DrawCommand& draw, const engine::Transform& toPixels);
     void DrawQuad(SDL_Texture* texture, const engine::Transform& toPixels, engine::Bounds box, engine::Color32 color,
                   Snap snap = Snap::ToPixels);
@@ -47,6 +52,10 @@ private:
     TextureCache textures_;
     engine::Vec2 size_;
     float scale_ = 1;
+    std::int64_t framesDrawn_ = 0;
+    std::int64_t framesMissing_ = 0;
+    bool missed_ = false;
+    bool waiting_ = false;
 };
 
 } // namespace platform

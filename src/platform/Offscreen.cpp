@@ -24,6 +24,7 @@ OffscreenCanvas::OffscreenCanvas(engine::Vec2 size, float scale) : impl_(std::ma
 OffscreenCanvas::~OffscreenCanvas() = default;
 
 void OffscreenCanvas::Draw(const engine::DrawList& frame) {
+    impl_->Pictures.Prepare(frame);
     impl_->Pictures.Draw(frame);
 }
 

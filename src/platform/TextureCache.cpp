@@ -1,14 +1,17 @@
 #include "platform/TextureCache.h"
 
 #include "engine/Svg.h"
+#include "platform/WorkerPool.h"
 
 #include <SDL_image.h>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <iterator>
+#include <mutex>
 #include <span>
-#include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -19,10 +22,6 @@ constexpr std::size_t BudgetBytes = std::size_t{8} << 20;
 constexpr std::int64_t FramesKeptAtFirst = 1024;
 /// In pixels. It keeps an effect that sweeps the whole board from stalling the frame in which it starts.
 constexpr float LargestFigure = 640;
-/// In pixels: the most that are rasterised at once before they become textures.
-constexpr float BatchPixels = 1 << 20;
-/// In pixels: a picture this large takes longer than a frame to rasterise.
-constexpr float LargePicture = 400 * 400;
 /// As a share of the text's size.
 constexpr float OutlineWidth = 0.09F;
 
@@ -60,43 +59,14 @@ Surface Crop(SDL_Surface& picture, engine::Bounds& ink) {
 /// Thread-safe.
 TextureCache::Rasterized RasterizeOrder(const TextureCache::Order& order) {
     if (!order.Animated)
-        return {Rasterize(*order.Sprite, order.Box, order.Scale, order.Stretched)};
+        return {Rasterize(order.Sprite, order.Box, order.Scale, order.Stretched)};
     const float side = std::min(order.Box.x, LargestFigure);
-    const Surface whole = Rasterize(*order.Sprite, {side, side}, order.Scale, false);
+    const Surface whole = Rasterize(order.Sprite, {side, side}, order.Scale, false);
     TextureCache::Rasterized cropped;
     cropped.Pixels = Crop(*whole, cropped.Ink);
     if (order.Pale)
         Pale(*cropped.Pixels);
     return cropped;
-}
-
-/// On all cores at once: each thread takes the next picture that nobody has taken; they only read the drawings and
-/// write their own. Rethrows what the first that failed threw.
-std::vector<TextureCache::Rasterized> RasterizeAll(const std::vector<TextureCache::Order>& orders) {
-    std::vector<TextureCache::Rasterized> done(orders.size());
-    std::vector<std::exception_ptr> faults(orders.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t job = next++; job < orders.size(); job = next++) {
-            try {
-                done[job] = RasterizeOrder(orders[job]);
-            } catch (...) {
-                faults[job] = std::current_exception();
-            }
-        }
-    };
-    {
-        const std::size_t helpers =
-            std::min<std::size_t>(orders.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
-        std::vector<std::jthread> threads;
-        for (std::size_t helper = 0; helper < helpers; ++helper)
-            threads.emplace_back(work);
-        work();
-    }
-    for (const std::exception_ptr& fault : faults)
-        if (fault)
-            std::rethrow_exception(fault);
-    return done;
 }
 
 } // namespace
@@ -111,17 +81,48 @@ Surface Rasterize(const engine::Sprite& sprite, Vec2 box, float scale, bool cove
     return Surface(Require(IMG_LoadSizedSVG_RW(source.get(), width, 0), sprite.File.string()));
 }
 
-void TextureCache::UseScale(float scale) {
-    if (scale != scale_) {
-        pictures_.clear();
-        texts_.clear();
-        typesetter_.CloseFonts();
-        scale_ = scale;
+struct TextureCache::Finished {
+    void Add(Done picture) {
+        {
+            const std::scoped_lock lock(Mutex);
+            Pictures.push_back(std::move(picture));
+        }
+        Added.notify_all();
     }
+    std::vector<Done> Take() {
+        const std::scoped_lock lock(Mutex);
+        return std::exchange(Pictures, {});
+    }
+    /// Or until a while has passed, in case what the pool does is another cache's.
+    void AwaitOne() {
+        std::unique_lock lock(Mutex);
+        Added.wait_for(lock, std::chrono::milliseconds(10), [&] { return !Pictures.empty(); });
+    }
+
+    std::mutex Mutex;
+    std::condition_variable Added;
+    std::vector<Done> Pictures;
+};
+
+TextureCache::TextureCache(SDL_Renderer& renderer, WorkerPool& pool)
+    : renderer_(renderer), pool_(pool), finished_(std::make_shared<Finished>()) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::UseScale(float scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    const auto remake = [&](auto& entries) {
+        for (auto& [key, entry] : entries)
+            if (entry.Made == Entry::State::Ready && entry.Scale != scale)
+                entry.Made = Entry::State::Missing;
+    };
+    remake(pictures_);
+    remake(texts_);
 }
 
-void TextureCache::BeginFrame(float scale) {
-    UseScale(scale);
+void TextureCache::BeginFrame() {
     for (std::int64_t kept = FramesKeptAtFirst; grown_ && kept > 0 && Bytes() > BudgetBytes; kept /= 2)
         ReleaseOlderThan(kept);
     grown_ = false;
@@ -137,132 +138,105 @@ TextureCache::PictureKey TextureCache::KeyOf(const engine::DrawCommand& draw) {
     return {draw.Picture, box.x, box.y, draw.Stretched, draw.Animated && DrawsPale(draw.Color)};
 }
 
-bool TextureCache::InBackground(const engine::DrawCommand& draw, Vec2 box) const {
-    // The first frame is drawn whole: it stays up, alone, while the rest of the game is made ready.
-    return background_ && frame_ > 1 && !draw.Animated && box.x * box.y * scale_ * scale_ >= LargePicture;
-}
-
-void TextureCache::Collect(const engine::DrawCommand& draw, Vec2 box, Entry& entry) {
-    if (!entry.Rasterizing.valid())
-        entry.Rasterizing =
-            std::async(std::launch::async, Rasterize, std::cref(*draw.Picture), box * scale_, scale_, draw.Stretched);
-    if (entry.Rasterizing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        entry.Pixels = Upload(entry.Rasterizing.get(), entry.Size);
-        ++picturesMade_;
-    }
-}
-
 TextureCache::Order TextureCache::OrderFor(const engine::DrawCommand& draw) const {
-    return {draw.Picture,  BoxOf(draw) * scale_, scale_,
+    return {*draw.Picture, BoxOf(draw) * scale_, scale_,
             draw.Animated, draw.Stretched,       draw.Animated && DrawsPale(draw.Color)};
 }
 
-float TextureCache::PixelsOf(const engine::DrawCommand& draw) const {
-    const Vec2 box = draw.Size * Enlargement(draw.Placement) * scale_;
-    const float side = std::min(box.x, LargestFigure);
-    return draw.Animated ? side * side : box.x * box.y;
+void TextureCache::Request(const engine::DrawCommand& draw, const PictureKey& key, Entry& entry) {
+    const bool queued = pool_.TrySubmit([order = OrderFor(draw), key, finished = finished_] {
+        Done done{.Key = key, .Scale = order.Scale, .Made = {}, .Fault = nullptr};
+        try {
+            done.Made = RasterizeOrder(order);
+        } catch (...) {
+            done.Fault = std::current_exception();
+        }
+        finished->Add(std::move(done));
+    });
+    if (queued)
+        entry.Made = Entry::State::Queued;
 }
 
-bool TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Clock::time_point deadline) {
-    const bool now = deadline == Clock::time_point::max();
-    CollectLater(now);
-    std::vector<Job> missing;
+void TextureCache::Collect(Clock::time_point deadline) {
+    std::ranges::move(finished_->Take(), std::back_inserter(collected_));
+    std::size_t placed = 0;
+    std::exception_ptr fault;
+    for (; placed < collected_.size() && Clock::now() < deadline; ++placed) {
+        Done& done = collected_[placed];
+        // What was freed meanwhile is not kept.
+        const auto found = pictures_.find(done.Key);
+        if (found == pictures_.end() || found->second.Made != Entry::State::Queued)
+            continue;
+        Entry& entry = found->second;
+        entry.Made = Entry::State::Missing;
+        if (done.Fault) {
+            fault = done.Fault;
+            continue;
+        }
+        // Made at a scale that has changed since, it is still nearer than what the entry has.
+        entry.Pixels = Upload(done.Made.Pixels, entry.Size);
+        entry.Ink = done.Made.Ink;
+        entry.Scale = done.Scale;
+        entry.Made = done.Scale == scale_ ? Entry::State::Ready : Entry::State::Missing;
+        ++picturesMade_;
+    }
+    collected_.erase(collected_.begin(), collected_.begin() + static_cast<std::ptrdiff_t>(placed));
+    if (fault)
+        std::rethrow_exception(fault);
+}
+
+TextureCache::Readiness TextureCache::Prepare(std::span<const engine::DrawCommand* const> shown, Clock::duration time) {
+    const bool untilDone = time == UntilDone;
+    const auto deadline = untilDone ? Clock::time_point::max() : Clock::now() + time;
+    Collect(deadline);
+    std::vector<std::pair<const engine::DrawCommand*, Entry*>> pictures;
     std::vector<const engine::DrawCommand*> texts;
-    bool whole = true;
     for (const engine::DrawCommand* draw : shown) {
         if (draw->Draws == engine::DrawCommand::Kind::Text)
             texts.push_back(draw);
         if (draw->Draws != engine::DrawCommand::Kind::Picture || !draw->Picture)
             continue;
-        const Vec2 box = BoxOf(*draw);
         const PictureKey key = KeyOf(*draw);
         Entry& entry = pictures_[key];
         // So that nothing made for a frame that is not drawn yet is freed before it is.
         entry.LastFrame = frame_;
-        if (entry.Pixels)
-            continue;
-        if (InBackground(*draw, box)) {
-            Collect(*draw, box, entry);
-            whole = whole && entry.Pixels;
-        } else if (std::ranges::find(later_, key) != later_.end()) {
-            whole = false;
-        } else if (std::ranges::none_of(missing, [&](const Job& job) { return job.second == &entry; })) {
-            missing.emplace_back(draw, &entry);
-        }
+        if (entry.Made == Entry::State::Missing)
+            Request(*draw, key, entry);
+        pictures.emplace_back(draw, &entry);
     }
-    if (now) {
-        RasterizeNow(missing);
-    } else {
-        RasterizeLater(missing);
-        whole = whole && missing.empty();
-    }
+    std::vector<const Entry*> made;
     for (const engine::DrawCommand* text : texts)
-        whole = TextFor(*text, Clock::now() < deadline).Pixels && whole;
-    return whole;
-}
+        made.push_back(&TextFor(*text, Clock::now() < deadline));
 
-void TextureCache::RasterizeNow(std::span<const Job> jobs) {
-    // In batches, so that few pixels wait at once to become textures.
-    for (std::size_t first = 0, last = 0; first < jobs.size(); first = last) {
-        std::vector<Order> orders;
-        for (float pixels = 0; last < jobs.size() && (last == first || pixels < BatchPixels); ++last) {
-            pixels += PixelsOf(*jobs[last].first);
-            orders.push_back(OrderFor(*jobs[last].first));
-        }
-        std::vector<Rasterized> done = RasterizeAll(orders);
-        for (std::size_t job = first; job < last; ++job)
-            Place(*jobs[job].second, std::move(done[job - first]));
+    const auto lacking = [&] {
+        return std::ranges::any_of(pictures,
+                                   [](const auto& picture) { return picture.second->Made != Entry::State::Ready; });
+    };
+    while (untilDone && lacking()) {
+        for (const auto& [draw, entry] : pictures)
+            if (entry->Made == Entry::State::Missing)
+                Request(*draw, KeyOf(*draw), *entry);
+        finished_->AwaitOne();
+        Collect(deadline);
     }
-}
-
-void TextureCache::RasterizeLater(std::span<const Job> jobs) {
-    if (rasterizingLater_.valid() || jobs.empty())
-        return;
-    std::vector<Order> orders;
-    for (float pixels = 0; orders.size() < jobs.size() && (orders.empty() || pixels < BatchPixels);) {
-        const engine::DrawCommand& draw = *jobs[orders.size()].first;
-        pixels += PixelsOf(draw);
-        orders.push_back(OrderFor(draw));
-        later_.push_back(KeyOf(draw));
-    }
-    laterScale_ = scale_;
-    rasterizingLater_ = std::async(std::launch::async, RasterizeAll, std::move(orders));
-}
-
-void TextureCache::CollectLater(bool wait) {
-    if (!rasterizingLater_.valid() ||
-        (!wait && rasterizingLater_.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
-        return;
-    std::vector<Rasterized> done = rasterizingLater_.get();
-    // What was freed, or drawn at another scale, meanwhile, is not kept.
-    for (std::size_t job = 0; job < done.size() && laterScale_ == scale_; ++job) {
-        const auto entry = pictures_.find(later_[job]);
-        if (entry != pictures_.end() && !entry->second.Pixels)
-            Place(entry->second, std::move(done[job]));
-    }
-    later_.clear();
-}
-
-void TextureCache::Place(Entry& entry, Rasterized rasterized) {
-    entry.Pixels = Upload(rasterized.Pixels, entry.Size);
-    entry.Ink = rasterized.Ink;
-    ++picturesMade_;
+    for (const auto& [draw, entry] : pictures)
+        made.push_back(entry);
+    if (std::ranges::any_of(made, [](const Entry* entry) { return !entry->Pixels; }))
+        return Readiness::Lacking;
+    return std::ranges::all_of(made, [](const Entry* entry) { return entry->Made == Entry::State::Ready; })
+               ? Readiness::Ready
+               : Readiness::Whole;
 }
 
 const TextureCache::Entry& TextureCache::Picture(const engine::DrawCommand& draw) {
-    const Vec2 box = BoxOf(draw);
     Entry& entry = pictures_[KeyOf(draw)];
-    if (!entry.Pixels && InBackground(draw, box)) {
-        Collect(draw, box, entry);
-    } else if (!entry.Pixels) {
-        Place(entry, RasterizeOrder(OrderFor(draw)));
-    }
     entry.LastFrame = frame_;
     return entry;
 }
 
 const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
-    return TextFor(draw, true);
+    Entry& entry = TextFor(draw, false);
+    return entry.Pixels ? entry : TextFor(draw, true);
 }
 
 TextureCache::Entry& TextureCache::TextFor(const engine::DrawCommand& draw, bool make) {
@@ -270,7 +244,7 @@ TextureCache::Entry& TextureCache::TextFor(const engine::DrawCommand& draw, bool
     const bool outlined = style.Outline.a > 0;
     Entry& entry = texts_[{draw.Text, draw.Size.x, draw.Size.y, style.Size, static_cast<int>(style.Font),
                            static_cast<int>(style.Across), style.Wraps, outlined}];
-    if (!entry.Pixels && make) {
+    if (entry.Made != Entry::State::Ready && make) {
         const engine::TextLayout layout = typesetter_.LayOut(draw.Text, style, draw.Size);
         entry.TextHeight = layout.Size * (1 + engine::LineSpacing * static_cast<float>(layout.Lines.size() - 1));
         entry.Pixels = Upload(typesetter_.Render(layout, style, scale_, 0), entry.Size);
@@ -278,16 +252,12 @@ TextureCache::Entry& TextureCache::TextFor(const engine::DrawCommand& draw, bool
             const int width = static_cast<int>(std::ceil(layout.Size * scale_ * OutlineWidth));
             entry.Outline = Upload(typesetter_.Render(layout, style, scale_, width), entry.OutlineSize);
         }
+        entry.Scale = scale_;
+        entry.Made = Entry::State::Ready;
         ++textsMade_;
     }
     entry.LastFrame = frame_;
     return entry;
-}
-
-bool TextureCache::Waiting() const {
-    return std::ranges::any_of(pictures_, [&](const auto& item) {
-        return item.second.Rasterizing.valid() && item.second.LastFrame == frame_;
-    });
 }
 
 void TextureCache::ReleaseOlderThan(std::int64_t frames) {

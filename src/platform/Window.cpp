@@ -1,9 +1,10 @@
 #include "platform/Window.h"
 
 #include "platform/Canvas.h"
+#include "platform/FrameGate.h"
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -16,15 +17,14 @@ constexpr float OpeningShare = 0.9F;
 constexpr float SmallestScale = 0.2F;
 constexpr Vec2 IconSize{128, 128};
 
-using Clock = TextureCache::Clock;
-/// What a turn may spend making the pictures and texts of a frame that lacks them, while the window goes on showing
-/// the last frame; the turn that draws it also spends some 10 to 20 ms drawing and presenting.
-constexpr auto PreparingTime = std::chrono::milliseconds(8);
-/// A frame whose making took longer than this in its turn is drawn in the next.
-constexpr auto DrawnAfterPreparing = std::chrono::milliseconds(3);
-/// How long a frame may wait for what it lacks before it is drawn without its large pictures that are still on their
-/// way, as a window that can't wait would.
-constexpr auto LongestWait = std::chrono::milliseconds(400);
+/// Whether the event is a press or a release of the pointer, which a tap acts on.
+bool IsPress(const SDL_Event& event) {
+    return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+}
+
+bool IsKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT;
+}
 
 struct VideoSystem {
     VideoSystem() {
@@ -60,20 +60,34 @@ SDL_Window* OpenWindow(const std::string& title) {
 
 class Window::Impl {
 public:
-    Impl(const std::string& title, const engine::Sprite* icon)
+    Impl(const std::string& title, const engine::Sprite* icon, std::function<Clock::time_point()> now)
         : window_(OpenWindow(title)),
           renderer_(Require(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window")),
-          canvas_(*renderer_, engine::CanvasSize, true) {
+          canvas_(*renderer_, engine::CanvasSize), now_(std::move(now)) {
         if (icon)
             SDL_SetWindowIcon(window_.get(), Rasterize(*icon, IconSize, 1, false).get());
         SDL_StopTextInput();
     }
 
     bool HandleEvents(engine::Input& input) {
+        if (!gate_.Holding()) {
+            for (const SDL_Event& key : keys_)
+                Dispatch(key, input);
+            keys_.clear();
+        }
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 return false;
-            Dispatch(event, input);
+            if (gate_.Holding() && IsPress(event)) {
+                // A finger that was down before lets go without a click.
+                if (event.type == SDL_MOUSEBUTTONUP)
+                    input.Cancel();
+                ++pointerDropped_;
+            } else if (gate_.Holding() && IsKey(event)) {
+                keys_.push_back(event);
+            } else {
+                Dispatch(event, input);
+            }
         }
         // On a touch screen this is what brings up the keyboard.
         if (input.WantsKeyboard() != (SDL_IsTextInputActive() == SDL_TRUE))
@@ -82,27 +96,41 @@ public:
     }
 
     void Present(engine::DrawList frame) {
-        settled_ = !exposed_ && frame == shown_ && !canvas_.Waiting();
-        if (settled_)
-            return;
-        const bool ready = Ready(frame);
-        if (ready) {
-            shown_ = std::move(frame);
+        const std::int64_t madeBefore = Made();
+        if (!presented_) {
+            // The first frame is drawn whole at once: it stays up, alone, while the rest of the game is made ready.
             presented_ = true;
-            waitingSince_.reset();
-        } else {
-            ++done_.FramesHeldBack;
-            settled_ = false;
-            // A window that must be drawn again meanwhile shows the last frame again.
-            if (!exposed_)
-                return;
+            canvas_.Prepare(frame);
+            shown_ = std::move(frame);
+            Draw();
+            return;
         }
-        exposed_ = false;
-        canvas_.Draw(shown_);
-        SDL_RenderPresent(renderer_.get());
-        settled_ = ready && !canvas_.Grew() && !canvas_.Waiting();
-        ++done_.FramesDrawn;
-        done_.FramesDrawnLacking += canvas_.Waiting() ? 1 : 0;
+        if (frame == shown_) {
+            gate_.Unchanged(!canvas_.MissedPictures());
+            settled_ = !exposed_ && !canvas_.Waiting();
+            if (settled_)
+                return;
+            // Drawn again at once with what there is, which waits for nothing. What was made at another scale is
+            // replaced once all of it has been made again, so that a resize costs one drawing more; what was missing
+            // is drawn as it comes.
+            if (exposed_ || canvas_.Prepare(shown_, FrameGate::MakingTime) == TextureCache::Readiness::Ready ||
+                (canvas_.MissedPictures() && Made() != madeBefore))
+                Draw();
+            return;
+        }
+        const auto began = now_();
+        const bool whole = canvas_.Prepare(frame, FrameGate::MakingTime) != TextureCache::Readiness::Lacking;
+        if (gate_.Offer(began, whole, now_() - began)) {
+            shown_ = std::move(frame);
+            Draw();
+            settled_ = Made() == madeBefore && !canvas_.Waiting();
+            return;
+        }
+        ++heldBack_;
+        settled_ = false;
+        // A window that must be drawn again meanwhile shows the last frame again.
+        if (exposed_)
+            Draw();
     }
 
     void SavePng(const std::string& path) {
@@ -113,35 +141,35 @@ public:
 
     void ReleaseUnusedPictures() { canvas_.ReleaseUnused(); }
     bool Settled() const { return settled_; }
-    Counts Done() const {
-        Counts done = done_;
-        done.Pictures = canvas_.Textures().PicturesMade();
-        done.Texts = canvas_.Textures().TextsMade();
+    DrawStatistics Statistics() const {
+        DrawStatistics done = canvas_.Statistics();
+        done.FramesHeldBack = heldBack_;
+        done.PointerEvents = pointer_;
+        done.PointerEventsDropped = pointerDropped_;
         return done;
     }
 
 private:
-    /// Whether to draw the frame in this turn. What it lacks is made over as many turns as that takes, a few
-    /// milliseconds in each, so that a new screen shows whole and no turn stalls; the window meanwhile shows the last
-    /// frame. The first frame is drawn at once.
-    bool Ready(const engine::DrawList& frame) {
-        if (!presented_)
-            return true;
-        const auto now = Clock::now();
-        if (!waitingSince_)
-            waitingSince_ = now;
-        const bool whole = canvas_.Prepare(frame, now + PreparingTime);
-        const auto done = Clock::now();
-        return (whole && done - now < DrawnAfterPreparing) || done - *waitingSince_ >= LongestWait;
+    std::int64_t Made() const {
+        const DrawStatistics done = canvas_.Statistics();
+        return done.Pictures + done.Texts;
+    }
+
+    void Draw() {
+        exposed_ = false;
+        canvas_.Draw(shown_);
+        SDL_RenderPresent(renderer_.get());
     }
 
     void Dispatch(const SDL_Event& event, engine::Input& input) {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
+            ++pointer_;
             if (event.button.button == SDL_BUTTON_LEFT)
                 input.Press(ToCanvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
+            ++pointer_;
             if (event.button.button == SDL_BUTTON_LEFT)
                 input.Release(ToCanvas(event.button.x, event.button.y));
             break;
@@ -149,7 +177,9 @@ private:
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_KEYDOWN: HandleKey(event.key.keysym, input); break;
         case SDL_WINDOWEVENT:
-            exposed_ = true;
+            // Only these need the window drawn again; entering, leaving, moving and the focus leave it as it is.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                exposed_ = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.Cancel();
             break;
@@ -180,16 +210,21 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Renderer renderer_;
     Canvas canvas_;
+    std::function<Clock::time_point()> now_;
+    FrameGate gate_;
     engine::DrawList shown_;
+    /// Keys that came while a new frame was held back.
+    std::vector<SDL_Event> keys_;
     bool exposed_ = true;
     bool settled_ = false;
     bool presented_ = false;
-    Counts done_;
-    /// Since when the frame to be drawn has been made ready.
-    std::optional<Clock::time_point> waitingSince_;
+    std::int64_t heldBack_ = 0;
+    std::int64_t pointer_ = 0;
+    std::int64_t pointerDropped_ = 0;
 };
 
-Window::Window(const std::string& title, const engine::Sprite* icon) : impl_(std::make_unique<Impl>(title, icon)) {}
+Window::Window(const std::string& title, const engine::Sprite* icon, std::function<Clock::time_point()> now)
+    : impl_(std::make_unique<Impl>(title, icon, std::move(now))) {}
 
 Window::~Window() = default;
 
@@ -213,8 +248,8 @@ bool Window::Settled() const {
     return impl_->Settled();
 }
 
-Window::Counts Window::Done() const {
-    return impl_->Done();
+DrawStatistics Window::Statistics() const {
+    return impl_->Statistics();
 }
 
 } // namespace platform
