@@ -21,7 +21,6 @@ using namespace std::chrono_literals;
 
 /// Each with a context of its own, so that they never wait for one another.
 constexpr std::size_t IoThreads = 5;
-constexpr std::size_t WorkerThreads = 4;
 /// How long accepting waits when the process has no file descriptor left and no connection can give way.
 constexpr auto AcceptPause = 50ms;
 /// What the server waits for its connections to close once it is asked to stop, beyond the grace of the answers.
@@ -67,11 +66,8 @@ struct HttpServer::Listener {
                 context.Acceptor.assign(at.protocol(), dup(first.native_handle()));
             Accept(context);
         }
-        for (std::size_t count = 0; count < WorkerThreads; ++count)
-            Workers.emplace_back([this] {
-                while (const WorkQueue::Job job = Shared.Work.Pop())
-                    job();
-            });
+        for (std::size_t count = 0; count < WorkerCount; ++count)
+            Workers.emplace_back([this] { Shared.Work.Serve(); });
         for (Context& context : Contexts)
             IoRunners.emplace_back([&context] { context.Io.run(); });
     }

@@ -3,12 +3,23 @@
 #include "server/Endpoints.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace server {
 
 inline constexpr const char* Loopback = "127.0.0.1";
+
+/// Where the server hands its requests to its workers, so that a test can hold the workers and see what waits for them.
+class Handover {
+public:
+    virtual ~Handover() = default;
+    /// A request has been queued for a worker.
+    virtual void Queued() = 0;
+    /// On a worker, which has taken the request's `work` from the queue and waits while this runs it.
+    virtual void Run(const std::function<void()>& work) = 0;
+};
 
 /// What the server allows its clients and its database.
 struct Limits {
@@ -24,10 +35,12 @@ struct Limits {
     std::size_t HeldBytes = std::size_t{64} << 20;
     /// Of HeldBytes, what bodies may not take, so that answers can still be made.
     std::size_t ReservedBytes = std::size_t{1} << 20;
-    /// Requests that wait for a worker. Past them a request gets 503.
+    /// Requests that wait for a worker, while every worker is busy. Past them a request gets 503.
     std::size_t QueuedRequests = 64;
     /// What the answers being written may still take once the server is asked to stop.
     std::chrono::milliseconds StopGrace{500};
+    /// None but in tests: the workers then run each request's work themselves.
+    Handover* Watch = nullptr;
 };
 
 /// Serves the endpoints over HTTP, on threads of its own, for as long as it lives. Five threads serve the connections,
@@ -37,6 +50,7 @@ struct Limits {
 class HttpServer {
 public:
     static constexpr int AnyPort = 0;
+    static constexpr std::size_t WorkerCount = 4;
 
     /// Returns once it is listening. Throws when the database or the port can't be had.
     explicit HttpServer(const std::string& databaseFile, const std::string& host = Loopback, int port = AnyPort,

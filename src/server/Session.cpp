@@ -30,10 +30,13 @@ bool ClientHasGone(int socket) {
 bool WorkQueue::Push(Job job) {
     {
         const std::scoped_lock locked(lock_);
-        if (stopped_ || jobs_.size() >= length_)
+        // What a free worker is about to take does not wait for a worker.
+        if (stopped_ || jobs_.size() >= length_ + (workers_ - busy_))
             return false;
         jobs_.push_back(std::move(job));
     }
+    if (watch_ != nullptr)
+        watch_->Queued();
     ready_.notify_one();
     return true;
 }
@@ -45,7 +48,19 @@ WorkQueue::Job WorkQueue::Pop() {
         return {};
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
+    ++busy_;
     return job;
+}
+
+void WorkQueue::Serve() {
+    while (const Job job = Pop()) {
+        if (watch_ != nullptr)
+            watch_->Run(job);
+        else
+            job();
+        const std::scoped_lock locked(lock_);
+        --busy_;
+    }
 }
 
 void WorkQueue::Stop() {
@@ -60,7 +75,7 @@ void WorkQueue::Stop() {
 
 Service::Service(Endpoints& endpoints, const Limits& limits)
     : Answers(endpoints), Allowed(limits), Table(limits.Connections, limits.HeldBytes, limits.ReservedBytes),
-      Work(limits.QueuedRequests) {}
+      Work(limits.QueuedRequests, HttpServer::WorkerCount, limits.Watch) {}
 
 void Service::Enter(const std::shared_ptr<Session>& session) {
     const std::scoped_lock locked(lock_);

@@ -18,25 +18,34 @@
 
 namespace server {
 
-/// The requests that wait for a worker, at most a number of them; past it a request is turned away.
+/// The requests that wait for a worker, at most a number of them beyond those that free workers are about to take;
+/// past it a request is turned away.
 class WorkQueue {
 public:
     using Job = std::function<void()>;
 
-    explicit WorkQueue(std::size_t length) : length_(length) {}
+    WorkQueue(std::size_t length, std::size_t workers, Handover* watch)
+        : length_(length), workers_(workers), watch_(watch) {}
 
     /// False when it is full or stopped.
     bool Push(Job job);
-    /// Waits for a job; empty once it is stopped.
-    Job Pop();
+    /// Runs jobs on the calling thread, one of the workers, until it is stopped.
+    void Serve();
     /// Drops the jobs that wait, and wakes every worker.
     void Stop();
 
 private:
+    /// Waits for a job; empty once it is stopped.
+    Job Pop();
+
     const std::size_t length_;
+    const std::size_t workers_;
+    Handover* const watch_;
     std::mutex lock_;
     std::condition_variable ready_;
     std::deque<Job> jobs_;
+    /// The workers that have taken a job and not yet finished it.
+    std::size_t busy_ = 0;
     bool stopped_ = false;
 };
 

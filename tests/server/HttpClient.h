@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/HttpServer.h"
 #include "support/Eventually.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -13,6 +14,10 @@
 #include <string_view>
 
 namespace server {
+
+inline int PortOf(const HttpServer& running) {
+    return std::stoi(running.Address().substr(running.Address().rfind(':') + 1));
+}
 
 /// An answer as a client sees it; Status is 0 when the exchange failed.
 struct Reply {

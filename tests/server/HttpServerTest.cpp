@@ -16,10 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-int PortOf(const HttpServer& running) {
-    return std::stoi(running.Address().substr(running.Address().rfind(':') + 1));
-}
-
 /// Longer than any test waits, so that an answer that comes is never the end of the client's time.
 constexpr Limits Patient{.RequestTime = 10min};
 

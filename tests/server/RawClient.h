@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,6 +61,16 @@ public:
             bytes.remove_prefix(static_cast<std::size_t>(sent));
         }
         return true;
+    }
+
+    /// Closes the sending end, as a client that has gone does, and waits until the server's end has taken that in.
+    bool HalfClose() {
+        shutdown(socket_, SHUT_WR);
+        return ombrekin::test::Eventually([this] {
+            tcp_info state{};
+            socklen_t size = sizeof state;
+            return getsockopt(socket_, IPPROTO_TCP, TCP_INFO, &state, &size) == 0 && state.tcpi_state == TCP_FIN_WAIT2;
+        });
     }
 
     /// All that the server sends until it closes the connection, or until `wait` has passed.
