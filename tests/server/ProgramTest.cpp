@@ -146,21 +146,23 @@ TEST(Program, RefusesToRunWithoutADatabaseOrOnATakenPort) {
     close(taken);
 }
 
-/// A program started on a free port of loopback, with more arguments.
+/// A program started on a port of loopback that it finds free itself, with more arguments. A port found free here and
+/// then handed to it could be taken meanwhile by a connection of a test running beside this one.
 struct Running {
-    explicit Running(std::vector<std::string> arguments)
-        : Port(FreePort()), Address("http://127.0.0.1:" + std::to_string(Port)), It([&] {
-              arguments.insert(arguments.end(), {"--port", std::to_string(Port)});
-              return arguments;
-          }()) {
-        EXPECT_EQ(It.FirstLine(), "Listening on " + Address);
+    explicit Running(std::vector<std::string> arguments) : It(std::move(arguments)) {
+        constexpr std::string_view Listening = "Listening on http://127.0.0.1:";
+        const std::string line = It.FirstLine();
+        EXPECT_TRUE(line.starts_with(Listening)) << line;
+        if (line.starts_with(Listening))
+            Port = std::stoi(line.substr(Listening.size()));
+        Address = "http://127.0.0.1:" + std::to_string(Port);
     }
 
     bool TellsTheTime() const { return HttpClient(Port).Get("/Time.php").Status == Status::Ok; }
 
-    int Port;
-    std::string Address;
     Program It;
+    int Port = 0;
+    std::string Address;
 };
 
 // How the time limit holds up nobody is seen in HttpServerTest.cpp.
