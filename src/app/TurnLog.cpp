@@ -41,9 +41,8 @@ void TurnLog::Sleeping(int scene) {
     };
     std::fprintf(file_, "%lld %d %lld %d %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld\n",
                  static_cast<long long>(duration_cast<std::chrono::milliseconds>(wokeAt_.time_since_epoch()).count()),
-                 scene, micros(now - woke_), ticks_,
-                 count(done.Pictures, done_.Pictures), count(done.Texts, done_.Texts),
-                 count(done.FramesDrawn, done_.FramesDrawn),
+                 scene, micros(now - woke_), ticks_, count(done.Pictures, done_.Pictures),
+                 count(done.Texts, done_.Texts), count(done.FramesDrawn, done_.FramesDrawn),
                  count(done.FramesDrawnMissingPictures, done_.FramesDrawnMissingPictures),
                  count(done.FramesHeldBack, done_.FramesHeldBack), count(done.PointerEvents, done_.PointerEvents),
                  count(done.PointerEventsDropped, done_.PointerEventsDropped), micros(ticked_ - woke_),

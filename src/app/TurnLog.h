@@ -13,9 +13,9 @@ namespace ombrekin {
 /// next sleeps, with one line a turn: when it began, in milliseconds of Unix time, the scene (0 the title, 1 the game),
 /// the turn in microseconds, the ticks it ran, the pictures and the texts that became textures in it, the frames that
 /// it drew, drew with a picture missing and held back while what they lacked was made, and the presses and releases of
-/// the pointer that it handed to the game and that it dropped while a new frame was held back; then where its time went,
-/// in microseconds: the events and the ticks, making what the frame lacked, drawing it and presenting it. What is left
-/// of the turn is listing what to draw.
+/// the pointer that it handed to the game and that it dropped while a new frame was held back; then where its time
+/// went, in microseconds: the events and the ticks, making what the frame lacked, drawing it and presenting it. What is
+/// left of the turn is listing what to draw.
 class TurnLog {
 public:
     /// Writes nothing with no file. `statistics` tells what the window has done so far.

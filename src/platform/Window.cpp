@@ -34,8 +34,8 @@ auto Timed(std::int64_t& total, Work work) {
         std::int64_t& Total;
         std::chrono::steady_clock::time_point Began;
         ~Adds() {
-            Total += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Began)
-                         .count();
+            Total +=
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Began).count();
         }
     } adds{total, began};
     return work();
