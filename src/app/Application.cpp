@@ -118,6 +118,7 @@ void RunGame(Config config, const std::filesystem::path& dataFolder, const std::
         return;
 
     game.Controller.Start();
+    turns.Ticked();
     Play(window, audio, turns, 1, game.Scene, [&] {
         game.Tick();
         return true;
