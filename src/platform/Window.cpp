@@ -52,9 +52,6 @@ struct VideoSystem {
             ThrowSdlError("cannot open a window");
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER"))
             throw std::runtime_error("cannot open a window: there is no display");
-        // Nothing is drawn in depth. A depth buffer as large as the window costs megabytes, and a software renderer
-        // makes it again, page by page, each time the window grows.
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
