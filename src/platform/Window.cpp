@@ -26,7 +26,7 @@ bool IsKey(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT;
 }
 
-/// Does the work and adds the microseconds that it took to `total`.
+/// Does the work, whatever it returns, and adds the microseconds that it took to `total`.
 template <typename Work>
 auto Timed(std::int64_t& total, Work work) {
     const auto began = std::chrono::steady_clock::now();
