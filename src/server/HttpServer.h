@@ -43,8 +43,8 @@ struct Limits {
     std::chrono::milliseconds StopGrace{500};
     /// None but in tests: the workers then run each request's work themselves.
     Handover* Watch = nullptr;
-    /// What RequestTime is counted on; none but in tests: the steady clock. Writing an answer is always timed on the
-    /// steady clock.
+    /// The clock that RequestTime is counted on; none, as everywhere but in tests, for the steady clock. Writing an
+    /// answer is timed on the steady clock whatever this is.
     Clock* Time = nullptr;
 };
 
