@@ -279,6 +279,8 @@ void Session::Refuse(int status) {
     drainAfter_ = reader_ && reader_->LeftUnread();
     if (reader_)
         reader_.reset();
+    // What is still to come is read and dropped, so the body dropped now no longer counts against its address.
+    service_.Table.GiveBack(place_);
     const auto reason = http::obsolete_reason(static_cast<http::status>(status));
     Answer({status, std::string(reason)}, "text/plain");
 }
