@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "server/Checkpoints.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
@@ -164,9 +166,12 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
         return;
     }
     // Readers then see the last commit while a change is written. After each checkpoint the journal keeps no more
-    // than about one save.
-    if (file != InMemory)
+    // than about one save. The changes are copied from it into the file on a thread of their own.
+    if (file != InMemory) {
         sql_->exec(fmt::format("PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = {}", JournalBytes));
+        checkpoints_ = std::make_unique<Checkpoints>(file, Checkpoints::Bounds{});
+        checkpoints_->Watch(sql_->getHandle());
+    }
     SQLite::Transaction transaction(*sql_);
     sql_->exec(Schema);
     if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
@@ -175,7 +180,10 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
     transaction.commit();
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    if (checkpoints_)
+        checkpoints_->Release(sql_->getHandle());
+}
 
 std::uint64_t Database::SizeInUse() const {
     const auto pragma = [this](const char* text) {
