@@ -46,20 +46,29 @@ int Checkpoints::CopiesByWriter() const {
 
 int Checkpoints::Committed(void* self, sqlite3* writer, const char* /*schema*/, int frames) {
     auto& checkpoints = *static_cast<Checkpoints*>(self);
-    if (frames >= checkpoints.bounds_.HoldFrames) {
-        const std::scoped_lock copying(checkpoints.copying_);
-        CopyWith(writer);
+    const Bounds& bounds = checkpoints.bounds_;
+    const bool held = frames >= bounds.HoldFrames;
+    bool large = false;
+    {
         const std::scoped_lock locked(checkpoints.lock_);
-        ++checkpoints.copiesByWriter_;
-    } else if (frames >= checkpoints.bounds_.StartFrames) {
-        {
-            const std::scoped_lock locked(checkpoints.lock_);
-            checkpoints.pending_ = true;
-        }
-        checkpoints.wake_.notify_one();
+        // The journal starts afresh once all of it is copied; the commit's frames are then all that it holds.
+        large = frames - (frames >= checkpoints.frames_ ? checkpoints.frames_ : 0) >= bounds.LargeFrames;
+        checkpoints.frames_ = frames;
+        checkpoints.pending_ = checkpoints.pending_ || (large && !held);
     }
+    if (held || (!large && frames >= bounds.SmallFrames))
+        checkpoints.CopyHere(writer);
+    else if (large)
+        checkpoints.wake_.notify_one();
     // Anything else would fail the statement whose commit has been made all the same.
     return SQLITE_OK;
+}
+
+void Checkpoints::CopyHere(sqlite3* writer) {
+    const std::scoped_lock copying(copying_);
+    CopyWith(writer);
+    const std::scoped_lock locked(lock_);
+    ++copiesByWriter_;
 }
 
 void Checkpoints::Copy() {

@@ -14,16 +14,20 @@ class Database;
 
 namespace server {
 
-/// Copies the changes that a database's journal holds into the file itself, on a thread and a connection of their
-/// own, so that the connection that writes goes on writing meanwhile; the copy is what costs a large save the most.
-/// Only when the journal has grown past a bound, since changes came faster than they were copied, does the writer
-/// wait for the copy under way and then copy what is left itself, so that its next change starts the journal afresh.
+/// Copies the changes that a database's journal holds into the file itself. The copy is what costs a large change the
+/// most, more than its commit, so after one it is done on a thread and a connection of their own, while the writer goes
+/// on writing; small changes are copied by the writer once they are many, as SQLite does by itself, since that costs
+/// each of them little and keeps the journal short. When the journal has grown past a bound all the same, since changes
+/// came faster than they were copied, the writer waits for the copy under way and copies what is left itself, so that
+/// its next change starts the journal afresh.
 class Checkpoints {
 public:
     /// In the journal's frames, one a page of 4 KiB.
     struct Bounds {
-        /// From which copying begins: soon, so that little is left to copy when the journal is to start afresh.
-        int StartFrames = 128;
+        /// A commit of this many frames or more is a large change, such as a save.
+        int LargeFrames = 128;
+        /// From which the writer copies after a small change.
+        int SmallFrames = 1000;
         /// Past which the writer copies what is left itself: 8 MiB, within what the journal keeps of its size, so that
         /// it is written over in place rather than cut and grown again, which costs more than the copy.
         int HoldFrames = 2048;
@@ -46,6 +50,7 @@ public:
 
 private:
     static int Committed(void* self, sqlite3* writer, const char* schema, int frames);
+    void CopyHere(sqlite3* writer);
     void Copy();
 
     const Bounds bounds_;
@@ -54,7 +59,9 @@ private:
     std::mutex copying_;
     mutable std::mutex lock_;
     std::condition_variable wake_;
-    /// A commit has left the journal past StartFrames since the last copy began.
+    /// The journal's frames after the last commit.
+    int frames_ = 0;
+    /// A large change has been committed since the last copy on the thread began.
     bool pending_ = false;
     bool stopping_ = false;
     int copiesByWriter_ = 0;

@@ -166,18 +166,20 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
         return;
     }
     // Readers then see the last commit while a change is written. After each checkpoint the journal keeps no more
-    // than about one save. The changes are copied from it into the file on a thread of their own.
-    if (file != InMemory) {
+    // than about one save.
+    if (file != InMemory)
         sql_->exec(fmt::format("PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = {}", JournalBytes));
-        checkpoints_ = std::make_unique<Checkpoints>(file, Checkpoints::Bounds{});
-        checkpoints_->Watch(sql_->getHandle());
-    }
     SQLite::Transaction transaction(*sql_);
     sql_->exec(Schema);
     if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
         sql_->exec("ALTER TABLE parties ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
     sql_->exec(Indexes);
     transaction.commit();
+    // From now on the changes are copied from the journal into the file on a thread of their own.
+    if (file != InMemory) {
+        checkpoints_ = std::make_unique<Checkpoints>(file, Checkpoints::Bounds{});
+        checkpoints_->Watch(sql_->getHandle());
+    }
 }
 
 Database::~Database() {

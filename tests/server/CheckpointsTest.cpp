@@ -40,8 +40,8 @@ protected:
     SQLite::Database writer{file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
 };
 
-TEST_F(Copying, IsDoneOnAThreadOfItsOwn) {
-    Checkpoints checkpoints(file, {.StartFrames = 1, .HoldFrames = INT_MAX});
+TEST_F(Copying, OfALargeChangeIsDoneOnAThreadOfItsOwn) {
+    Checkpoints checkpoints(file, {.LargeFrames = RowPages, .SmallFrames = INT_MAX, .HoldFrames = INT_MAX});
     checkpoints.Watch(writer.getHandle());
     Insert();
 
@@ -51,20 +51,33 @@ TEST_F(Copying, IsDoneOnAThreadOfItsOwn) {
     EXPECT_EQ(Rows(), 1);
 }
 
-TEST_F(Copying, FallenBehindKeepsTheJournalWithinItsBound) {
-    // The thread is never asked to copy, as if it could never keep up: the writer's own copies must hold the bound.
+TEST_F(Copying, ByTheWriterKeepsTheJournalWithinItsBound) {
+    // Neither case ever asks the thread to copy, as if it could never keep up: the writer's own copies must hold the
+    // journal to its bound.
+    struct Case {
+        const char* Name;
+        Checkpoints::Bounds Bounds;
+        int Frames;
+    };
     constexpr int Bound = 64;
-    Checkpoints checkpoints(file, {.StartFrames = INT_MAX, .HoldFrames = Bound});
-    checkpoints.Watch(writer.getHandle());
-    constexpr int Count = 100;
-    for (int row = 0; row < Count; ++row) {
-        Insert();
-        ASSERT_LE(std::filesystem::file_size(file + "-wal"), JournalBytes(Bound + RowPages + 2)) << row;
-    }
+    for (const auto& [name, bounds, frames] :
+         {Case{"past the bound", {.LargeFrames = INT_MAX, .SmallFrames = INT_MAX, .HoldFrames = Bound}, Bound},
+          Case{
+              "small changes", {.LargeFrames = INT_MAX, .SmallFrames = Bound / 2, .HoldFrames = INT_MAX}, Bound / 2}}) {
+        SCOPED_TRACE(name);
+        writer.exec("DELETE FROM rows; PRAGMA wal_checkpoint(TRUNCATE)");
+        Checkpoints checkpoints(file, bounds);
+        checkpoints.Watch(writer.getHandle());
+        constexpr int Count = 50;
+        for (int row = 0; row < Count; ++row) {
+            Insert();
+            ASSERT_LE(std::filesystem::file_size(file + "-wal"), JournalBytes(frames + RowPages + 2)) << row;
+        }
 
-    EXPECT_GT(checkpoints.CopiesByWriter(), 0);
-    checkpoints.Release(writer.getHandle());
-    EXPECT_EQ(Rows(), Count);
+        EXPECT_GT(checkpoints.CopiesByWriter(), 0);
+        checkpoints.Release(writer.getHandle());
+        EXPECT_EQ(Rows(), Count);
+    }
 }
 
 } // namespace
