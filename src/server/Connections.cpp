@@ -142,6 +142,13 @@ bool ConnectionTable::Book(Place& place, std::size_t bytes, Use use) {
     return true;
 }
 
+void ConnectionTable::GiveBack(Place& place) {
+    const std::scoped_lock locked(lock_);
+    const auto address = addresses_.find(place.From);
+    if (address != addresses_.end())
+        Release(address, place);
+}
+
 void ConnectionTable::Leave(Place& place) {
     const std::scoped_lock locked(lock_);
     const auto address = addresses_.find(place.From);

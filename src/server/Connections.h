@@ -45,6 +45,8 @@ public:
     /// False when the bytes would take the address past its share of the budget, or the table past the budget once
     /// the addresses past their shares have given up connections still being read.
     bool Book(Place& place, std::size_t bytes, Use use);
+    /// It no longer holds what it booked, as when its request is refused and the body read so far is dropped.
+    void GiveBack(Place& place);
     /// Once it is closed, with all that it held.
     void Leave(Place& place);
 

@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "server/Checkpoints.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
@@ -173,9 +175,17 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
         sql_->exec("ALTER TABLE parties ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
     sql_->exec(Indexes);
     transaction.commit();
+    // From now on the changes are copied from the journal into the file on a thread of their own.
+    if (file != InMemory) {
+        checkpoints_ = std::make_unique<Checkpoints>(file, Checkpoints::Bounds{});
+        checkpoints_->Watch(sql_->getHandle());
+    }
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    if (checkpoints_)
+        checkpoints_->Release(sql_->getHandle());
+}
 
 std::uint64_t Database::SizeInUse() const {
     const auto pragma = [this](const char* text) {

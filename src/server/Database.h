@@ -15,6 +15,8 @@ class Database;
 
 namespace server {
 
+class Checkpoints;
+
 /// The database is full, and what was asked for is not stored.
 struct Full : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -92,6 +94,8 @@ private:
     std::unique_ptr<SQLite::Database> sql_;
     /// After the database, since they must go before it.
     std::unique_ptr<Statements> statements_;
+    /// For a file that is written.
+    std::unique_ptr<Checkpoints> checkpoints_;
     std::uint64_t sizeLimit_;
 };
 

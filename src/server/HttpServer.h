@@ -11,6 +11,8 @@ namespace server {
 
 inline constexpr const char* Loopback = "127.0.0.1";
 
+class Clock;
+
 /// Where the server hands its requests to its workers, so that a test can hold the workers and see what waits for them.
 class Handover {
 public:
@@ -41,6 +43,9 @@ struct Limits {
     std::chrono::milliseconds StopGrace{500};
     /// None but in tests: the workers then run each request's work themselves.
     Handover* Watch = nullptr;
+    /// The clock that RequestTime is counted on; none, as everywhere but in tests, for the steady clock. Writing an
+    /// answer is timed on the steady clock whatever this is.
+    Clock* Time = nullptr;
 };
 
 /// Serves the endpoints over HTTP, on threads of its own, for as long as it lives. Five threads serve the connections,

@@ -1,6 +1,7 @@
 #include "server/Session.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/http/write.hpp>
 
@@ -11,7 +12,6 @@ namespace {
 
 namespace net = boost::asio;
 namespace http = boost::beast::http;
-using Clock = std::chrono::steady_clock;
 
 /// What is read at once while the header comes, so that an idle connection holds little, and then for the body.
 constexpr std::size_t HeaderReadBytes = std::size_t{2} << 10;
@@ -25,7 +25,39 @@ bool ClientHasGone(int socket) {
     return poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+class SteadyClock final : public Clock {
+public:
+    Time Now() const override { return std::chrono::steady_clock::now(); }
+
+    std::unique_ptr<Alarm> MakeAlarm(const net::any_io_executor& where) override {
+        return std::make_unique<Timer>(where);
+    }
+
+private:
+    class Timer final : public Alarm {
+    public:
+        explicit Timer(const net::any_io_executor& where) : timer_(where) {}
+
+        void Set(Time at, std::function<void()> ring) override {
+            timer_.expires_at(at);
+            timer_.async_wait([ring = std::move(ring)](boost::system::error_code problem) {
+                if (!problem)
+                    ring();
+            });
+        }
+        void Cancel() override { timer_.cancel(); }
+
+    private:
+        net::steady_timer timer_;
+    };
+};
+
 } // namespace
+
+Clock& Clock::Steady() {
+    static SteadyClock steady;
+    return steady;
+}
 
 bool WorkQueue::Push(Job job) {
     {
@@ -74,7 +106,8 @@ void WorkQueue::Stop() {
 }
 
 Service::Service(Endpoints& endpoints, const Limits& limits)
-    : Answers(endpoints), Allowed(limits), Table(limits.Connections, limits.HeldBytes, limits.ReservedBytes),
+    : Answers(endpoints), Allowed(limits), Time(limits.Time != nullptr ? *limits.Time : Clock::Steady()),
+      Table(limits.Connections, limits.HeldBytes, limits.ReservedBytes),
       Work(limits.QueuedRequests, HttpServer::WorkerCount, limits.Watch) {}
 
 void Service::Enter(const std::shared_ptr<Session>& session) {
@@ -105,7 +138,7 @@ std::size_t Service::Sessions() const {
 }
 
 Session::Session(Service& service, net::ip::tcp::socket socket, const net::ip::address& from)
-    : service_(service), stream_(std::move(socket)),
+    : service_(service), stream_(std::move(socket)), timeUp_(service.Time.MakeAlarm(stream_.get_executor())),
       book_([this](std::size_t bytes) { return service_.Table.Book(place_, bytes, ConnectionTable::Use::Body); }),
       buffer_(MaxHeaderBytes + BodyReadBytes) {
     place_.From = from;
@@ -126,9 +159,23 @@ void Session::Start() {
         });
     };
     reader_.emplace(book_);
-    deadline_ = Clock::now() + service_.Allowed.RequestTime;
-    stream_.expires_at(deadline_);
+    deadline_ = service_.Time.Now() + service_.Allowed.RequestTime;
+    CloseAtDeadline();
     Read();
+}
+
+void Session::CloseAtDeadline() {
+    counting_ = true;
+    timeUp_->Set(deadline_, [session = weak_from_this()] {
+        // An alarm that had rung already when it was cancelled still comes.
+        if (const auto alive = session.lock(); alive && alive->counting_)
+            alive->Close();
+    });
+}
+
+void Session::StopCounting() {
+    counting_ = false;
+    timeUp_->Cancel();
 }
 
 void Session::CloseSoon(std::chrono::milliseconds grace) {
@@ -187,6 +234,7 @@ void Session::SayGoAhead() {
 }
 
 void Session::Dispatch() {
+    StopCounting();
     service_.Table.StopReading(place_);
     Request request = reader_->Take();
     reader_.reset();
@@ -226,10 +274,13 @@ void Session::Answer(Response response, const char* type) {
 /// Answers at once, then reads what is left of the request, so that a client that sends it all before it reads gets
 /// to read the answer, and one that waits for a go-ahead hears why it won't get one.
 void Session::Refuse(int status) {
+    StopCounting();
     service_.Table.StopReading(place_);
     drainAfter_ = reader_ && reader_->LeftUnread();
     if (reader_)
         reader_.reset();
+    // What is still to come is read and dropped, so the body dropped now no longer counts against its address.
+    service_.Table.GiveBack(place_);
     const auto reason = http::obsolete_reason(static_cast<http::status>(status));
     Answer({status, std::string(reason)}, "text/plain");
 }
@@ -244,8 +295,10 @@ void Session::Write() {
         boost::beast::error_code ignored;
         self->stream_.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
         self->answer_ = {};
-        if (Clock::now() < self->deadline_) {
-            self->stream_.expires_at(self->deadline_);
+        // What is left of the request is read within the request's own time.
+        if (self->service_.Time.Now() < self->deadline_) {
+            self->stream_.expires_never();
+            self->CloseAtDeadline();
             self->buffer_ = boost::beast::flat_buffer(BodyReadBytes);
             self->Drain();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Clock.h"
 #include "server/Connections.h"
 #include "server/Endpoints.h"
 #include "server/Framing.h"
@@ -63,6 +64,7 @@ struct Service {
 
     Endpoints& Answers;
     const Limits Allowed;
+    Clock& Time;
     ConnectionTable Table;
     WorkQueue Work;
 
@@ -95,17 +97,23 @@ private:
     void Refuse(int status);
     void Write();
     void Drain();
+    /// Closes the connection when the request's time is up, whatever it waits for then.
+    void CloseAtDeadline();
+    void StopCounting();
     void Close();
 
     Service& service_;
     boost::beast::tcp_stream stream_;
+    const std::unique_ptr<Clock::Alarm> timeUp_;
     ConnectionTable::Place place_;
     Booking book_;
     boost::beast::flat_buffer buffer_;
     std::optional<RequestReader> reader_;
     boost::beast::http::response<boost::beast::http::string_body> answer_;
-    std::chrono::steady_clock::time_point deadline_;
+    Clock::Time deadline_;
     std::uint64_t received_ = 0;
+    /// Whether the request's time counts: not while its work is done and its answer written.
+    bool counting_ = false;
     bool goAheadSent_ = false;
     bool writing_ = false;
     bool drainAfter_ = false;

@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include "server/HttpClient.h"
+#include "server/ManualClock.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
 #include "support/Eventually.h"
@@ -138,18 +139,48 @@ TEST(HttpServer, SlowAndSilentClientsHoldUpNobody) {
 }
 
 TEST(HttpServer, DropsEachRequestThatIsNotWholeWhenItsTimeIsUp) {
-    constexpr auto RequestTime = 1s;
-    const auto start = std::chrono::steady_clock::now();
-    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, {.RequestTime = RequestTime});
+    ManualClock clock;
+    Limits limits = Patient;
+    limits.Time = &clock;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
+    const std::string download = "/CloudDownload.php?id=7&name=Ash";
+    const std::string save = Save(std::string(std::size_t{7} << 20, 's'));
+    ASSERT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+
     Laggards laggards(running);
+    std::vector<RawClient> toldToGoAhead;
+    for (int count = 0; count < 8; ++count)
+        toldToGoAhead.emplace_back(PortOf(running));
+    // More than the sockets between them take in, so that the answer is still being written when the time is up.
+    RawClient reader(PortOf(running), {.ReceiveBuffer = 4096});
+    const std::size_t late = laggards.Silent.size() + laggards.Dripping.size() + toldToGoAhead.size();
+    // The time of each has begun once each has set its alarm.
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return clock.AlarmsSet() == late + 1; }));
+
+    EXPECT_EQ(clock.Move(limits.RequestTime - 1ms), 0U);
+    // What they send now gives them no more time.
     EXPECT_TRUE(laggards.SendByte(0));
-    // None can have been dropped before its time, which began after `start`.
-    ASSERT_TRUE(laggards.Dripping.front().ClosedWithin(ombrekin::test::Patience));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, RequestTime);
-    for (RawClient& client : laggards.Dripping)
-        EXPECT_TRUE(client.ClosedWithin(ombrekin::test::Patience));
-    for (RawClient& client : laggards.Silent)
-        EXPECT_TRUE(client.ClosedWithin(ombrekin::test::Patience));
+    for (RawClient& client : toldToGoAhead) {
+        client.Send(Header("Expect: 100-continue\r\nContent-Length: 100\r\n"));
+        EXPECT_EQ(client.ReceiveSome(ombrekin::test::Patience), "HTTP/1.1 100 Continue\r\n\r\n");
+    }
+    reader.Send(Header("", "GET " + download + " HTTP/1.1"));
+    std::string answer = reader.ReceiveSome(ombrekin::test::Patience);
+    EXPECT_EQ(StatusOf(answer), Status::Ok);
+    EXPECT_TRUE(std::ranges::none_of(toldToGoAhead, [](RawClient& client) { return client.ClosedWithin(0ms); }));
+
+    ASSERT_EQ(clock.Move(1ms), late);
+    const auto end = std::chrono::steady_clock::now() + ombrekin::test::Patience;
+    const auto closed = [end](std::vector<RawClient>& clients) {
+        return std::ranges::count_if(clients, [end](RawClient& client) { return client.ClosedBy(end); });
+    };
+    EXPECT_EQ(closed(toldToGoAhead), 8);
+    EXPECT_EQ(closed(laggards.Dripping), 8);
+    EXPECT_EQ(closed(laggards.Silent), 200);
+    // Writing the answer has a time of its own, which is not the request's.
+    clock.Move(limits.RequestTime);
+    answer += reader.Reply();
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n" + save)) << answer.size();
     EXPECT_TRUE(TellsTheTime(running));
 }
 

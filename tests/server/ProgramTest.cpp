@@ -28,10 +28,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::chrono::steady_clock::time_point Now() {
-    return std::chrono::steady_clock::now();
-}
-
 /// The server program, run on its own as another process.
 class Program {
 public:
@@ -165,14 +161,17 @@ struct Running {
     std::string Address;
 };
 
-// How the time limit holds up nobody is seen in HttpServerTest.cpp.
+// When the time is up to the millisecond, and that it holds up nobody, is seen in HttpServerTest.cpp.
 TEST(Program, DropsASilentClientWhenTheTimeItIsGivenIsUp) {
-    Running server({"--db", Database::InMemory, "--request-time", "0.1"});
-    const auto start = Now();
-    RawClient silent(server.Port);
+    Running patient({"--db", Database::InMemory, "--request-time", "3600"});
+    RawClient waiting(patient.Port);
+    Running hasty({"--db", Database::InMemory, "--request-time", "0.1"});
+    RawClient silent(hasty.Port);
     EXPECT_TRUE(silent.ClosedWithin(ombrekin::test::Patience));
-    EXPECT_GE(Now() - start, 100ms);
-    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+    // It came first, so that only the times that they were given tell them apart.
+    EXPECT_FALSE(waiting.ClosedWithin(0ms));
+    EXPECT_EQ(hasty.It.End(), EXIT_SUCCESS);
+    EXPECT_EQ(patient.It.End(), EXIT_SUCCESS);
 }
 
 TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {

@@ -76,7 +76,7 @@ public:
     /// All that the server sends until it closes the connection, or until `wait` has passed.
     std::string Reply(std::chrono::milliseconds wait = ombrekin::test::Patience) {
         std::string reply;
-        ReadUntilClosed(wait, &reply);
+        ReadUntilClosed(std::chrono::steady_clock::now() + wait, &reply);
         return reply;
     }
 
@@ -91,11 +91,11 @@ public:
     }
 
     /// Whether the server closes the connection within `wait`; what it sends before is dropped.
-    bool ClosedWithin(std::chrono::milliseconds wait) { return ReadUntilClosed(wait, nullptr); }
+    bool ClosedWithin(std::chrono::milliseconds wait) { return ClosedBy(std::chrono::steady_clock::now() + wait); }
+    bool ClosedBy(std::chrono::steady_clock::time_point deadline) { return ReadUntilClosed(deadline, nullptr); }
 
 private:
-    bool ReadUntilClosed(std::chrono::milliseconds wait, std::string* reply) {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
+    bool ReadUntilClosed(std::chrono::steady_clock::time_point deadline, std::string* reply) {
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
