@@ -34,9 +34,23 @@ std::string BackgroundStorage::Read(const std::string& path) const {
 }
 
 void BackgroundStorage::Write(const std::string& path, std::string_view bytes) {
+    Flush();
+    files_.Write(path, bytes);
+}
+
+void BackgroundStorage::Move(const std::string& from, const std::string& to) {
+    Flush();
+    files_.Move(from, to);
+}
+
+void BackgroundStorage::Remove(const std::string& path) {
+    Flush();
+    files_.Remove(path);
+}
+
+void BackgroundStorage::WriteLater(const std::string& path, std::string_view bytes) {
     {
         const std::scoped_lock lock(mutex_);
-        ThrowFailure();
         Waiting& file = waiting_[path];
         file.Bytes = bytes;
         ++file.Version;
@@ -46,28 +60,20 @@ void BackgroundStorage::Write(const std::string& path, std::string_view bytes) {
     changed_.notify_all();
 }
 
-void BackgroundStorage::Move(const std::string& from, const std::string& to) {
-    Flush();
+bool BackgroundStorage::WritingLater() const {
     const std::scoped_lock lock(mutex_);
-    ThrowFailure();
-    files_.Move(from, to);
+    return !queue_.empty() || writing_;
 }
 
-void BackgroundStorage::Remove(const std::string& path) {
-    Flush();
+void BackgroundStorage::TakeLateFailure() {
     const std::scoped_lock lock(mutex_);
-    ThrowFailure();
-    files_.Remove(path);
+    if (std::optional<StorageError> failure = std::exchange(failure_, std::nullopt))
+        throw *failure;
 }
 
 void BackgroundStorage::Flush() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return queue_.empty() && !writing_; });
-}
-
-void BackgroundStorage::ThrowFailure() {
-    if (std::optional<StorageError> failure = std::exchange(failure_, std::nullopt))
-        throw *failure;
 }
 
 void BackgroundStorage::Work() {

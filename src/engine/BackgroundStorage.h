@@ -12,11 +12,11 @@
 
 namespace engine {
 
-/// Files whose writes are made by a thread of its own, so that the caller never waits for the disk: a synced write of a
-/// save can take tens of milliseconds, the time of a frame or two. A file that is still waiting to be written reads as
-/// its new bytes. When a file is written again before its last bytes have reached it, only the newest are written.
-/// A write that fails leaves the file as it was, and the next write, move or removal throws its StorageError, so that
-/// the failure is told one save later. Moves and removals wait for the writes before them.
+/// Files whose writes asked for by WriteLater are made by a thread of its own, so that the caller never waits for the
+/// disk: a synced write of a save can take tens of milliseconds, the time of a frame or two. A file that is still
+/// waiting to be written reads as its new bytes. When a file is written again before its last bytes have reached it,
+/// only the newest are written. A late write that fails leaves the file as it was and is kept for TakeLateFailure.
+/// Every other change is made at once, as by the files themselves, after the late writes before it.
 class BackgroundStorage final : public Storage {
 public:
     /// `files` does the work, on the thread, and must outlive this.
@@ -31,6 +31,9 @@ public:
     void Write(const std::string& path, std::string_view bytes) override;
     void Move(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
+    void WriteLater(const std::string& path, std::string_view bytes) override;
+    bool WritingLater() const override;
+    void TakeLateFailure() override;
 
     /// Returns once every write asked for so far has been made.
     void Flush();
@@ -45,8 +48,6 @@ private:
     };
 
     void Work();
-    /// Throws the failure of a write, once. With the mutex held.
-    void ThrowFailure();
 
     Storage& files_;
     mutable std::mutex mutex_;

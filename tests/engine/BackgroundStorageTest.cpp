@@ -76,29 +76,32 @@ private:
     std::vector<std::string> written_;
 };
 
-TEST(BackgroundStorage, AWriteReturnsAtOnceAndReadsAsItsNewBytesUntilTheDiskHasThem) {
+TEST(BackgroundStorage, ALateWriteReturnsAtOnceAndReadsAsItsNewBytesUntilTheDiskHasThem) {
     HeldFiles disk;
     BackgroundStorage files(disk);
-    files.Write("save", "first");
+    files.WriteLater("save", "first");
     ASSERT_TRUE(disk.AwaitStarted(1));
+    EXPECT_TRUE(files.WritingLater());
     EXPECT_TRUE(files.Exists("save"));
     EXPECT_EQ(files.Read("save"), "first");
     EXPECT_EQ(disk.OnDisk("save"), "");
 
     disk.Allow(1);
     files.Flush();
+    EXPECT_FALSE(files.WritingLater());
     EXPECT_EQ(disk.OnDisk("save"), "first");
     EXPECT_EQ(files.Read("save"), "first");
+    EXPECT_NO_THROW(files.TakeLateFailure());
 }
 
-TEST(BackgroundStorage, WritesThatComeWhileOneIsMadeLeaveOnlyTheNewestToWrite) {
+TEST(BackgroundStorage, LateWritesThatComeWhileOneIsMadeLeaveOnlyTheNewestToWrite) {
     HeldFiles disk;
     BackgroundStorage files(disk);
-    files.Write("save", "1");
+    files.WriteLater("save", "1");
     ASSERT_TRUE(disk.AwaitStarted(1));
-    files.Write("save", "2");
-    files.Write("other", "a");
-    files.Write("save", "3");
+    files.WriteLater("save", "2");
+    files.WriteLater("other", "a");
+    files.WriteLater("save", "3");
     EXPECT_EQ(files.Read("save"), "3");
 
     disk.Allow(10);
@@ -108,47 +111,62 @@ TEST(BackgroundStorage, WritesThatComeWhileOneIsMadeLeaveOnlyTheNewestToWrite) {
     EXPECT_EQ(files.Read("other"), "a");
 }
 
-TEST(BackgroundStorage, AFailedWriteKeepsTheOldBytesAndTheNextWriteThrowsItOnce) {
+TEST(BackgroundStorage, ALateWriteThatFailsKeepsTheOldBytesAndIsToldOnce) {
     HeldFiles disk;
     BackgroundStorage files(disk);
-    files.Write("save", "old");
+    files.WriteLater("save", "old");
     disk.Allow(1);
     files.Flush();
 
-    files.Write("save", "new");
+    files.WriteLater("save", "new");
     disk.Allow(1, true);
     files.Flush();
     EXPECT_EQ(files.Read("save"), "old");
-    EXPECT_THROW(files.Write("save", "newer"), StorageError);
-    EXPECT_EQ(files.Read("save"), "old") << "a write that throws asks for nothing";
+    EXPECT_THROW(files.TakeLateFailure(), StorageError);
+    EXPECT_NO_THROW(files.TakeLateFailure());
 
     disk.Allow(1, false);
-    files.Write("save", "newest");
+    files.WriteLater("save", "newest");
     files.Flush();
     EXPECT_EQ(disk.OnDisk("save"), "newest");
+    EXPECT_NO_THROW(files.TakeLateFailure());
 }
 
-TEST(BackgroundStorage, MovesAndRemovalsComeAfterTheWritesBeforeThem) {
+TEST(BackgroundStorage, EveryOtherChangeIsMadeAtOnceAfterTheLateWritesBeforeIt) {
     HeldFiles disk;
     BackgroundStorage files(disk);
-    disk.Allow(2);
-    files.Write("save", "kept");
+    disk.Allow(4);
+    files.WriteLater("save", "kept");
     files.Move("save", "backup");
     EXPECT_EQ(disk.OnDisk("backup"), "kept");
     EXPECT_FALSE(files.Exists("save"));
 
-    files.Write("backup", "gone");
+    files.WriteLater("backup", "gone");
     files.Remove("backup");
     EXPECT_FALSE(files.Exists("backup"));
+
+    files.WriteLater("save", "late");
+    files.Write("save", "now");
+    EXPECT_EQ(disk.Written().back(), "now");
+    EXPECT_EQ(disk.OnDisk("save"), "now");
+    EXPECT_FALSE(files.WritingLater());
+}
+
+TEST(BackgroundStorage, AChangeMadeAtOnceThrowsItsOwnFailure) {
+    HeldFiles disk;
+    BackgroundStorage files(disk);
+    disk.Allow(1, true);
+    EXPECT_THROW(files.Write("save", "now"), StorageError);
+    EXPECT_NO_THROW(files.TakeLateFailure()) << "it is no late write's";
 }
 
 TEST(BackgroundStorage, WhatIsStillWaitingIsWrittenBeforeItGoes) {
     HeldFiles disk;
     {
         BackgroundStorage files(disk);
-        files.Write("save", "1");
+        files.WriteLater("save", "1");
         ASSERT_TRUE(disk.AwaitStarted(1));
-        files.Write("save", "2");
+        files.WriteLater("save", "2");
         disk.Allow(2);
     }
     EXPECT_EQ(disk.OnDisk("save"), "2");
