@@ -3,6 +3,7 @@
 #include "app/TurnLog.h"
 #include "core/MainScene.h"
 #include "core/StartGame.h"
+#include "engine/BackgroundStorage.h"
 #include "engine/DiskStorage.h"
 #include "engine/Random.h"
 #include "platform/CurlHttp.h"
@@ -63,6 +64,7 @@ bool Play(platform::Window& window, platform::Mixer& audio, TurnLog& turns, int 
         for (; ticks > 0; --ticks)
             if (!tick())
                 return true;
+        turns.Ticked();
     }
 }
 
@@ -102,7 +104,9 @@ void RunGame(Config config, const std::filesystem::path& dataFolder, const std::
         config.ServerAddress = standIn->Address();
     platform::CurlHttp http;
     platform::NoAds ads;
-    engine::DiskStorage files;
+    engine::DiskStorage disk;
+    // Saves are synced to the disk, which can take longer than a frame; the window's thread does not wait for it.
+    engine::BackgroundStorage files(disk);
     engine::SeededRandom dice(std::random_device{}());
     MainScene game(assets, {audio, http, ads, desktop, files, dice}, config,
                    [&](const std::string& fault) { desktop.Log(fault); });
@@ -114,6 +118,7 @@ void RunGame(Config config, const std::filesystem::path& dataFolder, const std::
         return;
 
     game.Controller.Start();
+    turns.Ticked();
     Play(window, audio, turns, 1, game.Scene, [&] {
         game.Tick();
         return true;

@@ -34,7 +34,32 @@ auto NotConverted(AccountFields& a) {
 // after a change of party or of account they hold heroes who must not take the place of others.
 void SaveSystem::SaveGame(std::string_view OverridePath) {
     const std::string path(OverridePath.empty() ? GameState->DataPath : OverridePath);
-    Write(path, WriteAccount(*GameState->AccountData));
+    engine::Storage& files = GameState->Files;
+    try {
+        files.WriteLater(path, WriteAccount(*GameState->AccountData));
+    } catch (const engine::StorageError&) {
+        ReportFailure();
+        return;
+    }
+    if (!files.WritingLater())
+        failureReported_ = false;
+    else if (!std::exchange(awaitingWrite_, true))
+        GameState->Scene.Time().After(0, [this] { AwaitWrite(); });
+}
+
+void SaveSystem::AwaitWrite() {
+    engine::Storage& files = GameState->Files;
+    if (files.WritingLater()) {
+        GameState->Scene.Time().After(0, [this] { AwaitWrite(); });
+        return;
+    }
+    awaitingWrite_ = false;
+    try {
+        files.TakeLateFailure();
+        failureReported_ = false;
+    } catch (const engine::StorageError&) {
+        ReportFailure();
+    }
 }
 
 bool SaveSystem::ReplaceSave(std::string_view stream) {

@@ -16,8 +16,8 @@ class SaveSystem : public Subsystem {
 public:
     // The save file: core/SaveSystem.cpp
 
-    /// Writes the account to `OverridePath`, or to the save file. If that fails, the old file stays whole and the
-    /// player is told.
+    /// Writes the account to `OverridePath`, or to the save file, without waiting for the disk. If that fails, the old
+    /// file stays whole and the player is told, as soon as it is known.
     void SaveGame(std::string_view OverridePath = {});
     /// Replaces the account by the one at `OverridePath`, or in the save file, or else in the old save file. A save
     /// file that holds no account is moved aside; if it can't be opened or moved, throws an engine::StorageError.
@@ -49,9 +49,13 @@ private:
     /// False when the write failed, which is reported.
     bool Write(const std::string& path, std::string_view stream);
     void ReportFailure();
+    /// Tells the player of a failed save once the writes on their way have reached the disk, or not.
+    void AwaitWrite();
 
     /// The player has been told of a failed save, and none has succeeded since.
     bool failureReported_ = false;
+    /// Whether AwaitWrite is waiting for the disk.
+    bool awaitingWrite_ = false;
 };
 
 } // namespace ombrekin

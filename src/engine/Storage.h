@@ -22,6 +22,15 @@ public:
     /// Renames, replacing any file at `to`.
     virtual void Move(const std::string& from, const std::string& to) = 0;
     virtual void Remove(const std::string& path) = 0;
+
+    /// As Write, for a file whose bytes may reach the disk after it returns, so that the caller need not wait for it.
+    /// A failure that comes later is kept for TakeLateFailure. Here the bytes are written at once.
+    virtual void WriteLater(const std::string& path, std::string_view bytes) { Write(path, bytes); }
+    /// Whether bytes asked for by WriteLater are still on their way to the disk.
+    virtual bool WritingLater() const { return false; }
+    /// Throws, once, the failure of a write asked for by WriteLater that could not be made, if there was one since
+    /// last asked.
+    virtual void TakeLateFailure() {}
 };
 
 } // namespace engine

@@ -18,6 +18,10 @@ struct DrawStatistics {
     /// was held back.
     std::int64_t PointerEvents = 0;
     std::int64_t PointerEventsDropped = 0;
+    /// Microseconds spent making what frames lacked, drawing frames and presenting them.
+    std::int64_t MakingMicroseconds = 0;
+    std::int64_t DrawingMicroseconds = 0;
+    std::int64_t PresentingMicroseconds = 0;
 };
 
 } // namespace platform

@@ -26,6 +26,21 @@ bool IsKey(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT;
 }
 
+/// Does the work, whatever it returns, and adds the microseconds that it took to `total`.
+template <typename Work>
+auto Timed(std::int64_t& total, Work work) {
+    const auto began = std::chrono::steady_clock::now();
+    struct Adds {
+        std::int64_t& Total;
+        std::chrono::steady_clock::time_point Began;
+        ~Adds() {
+            Total +=
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Began).count();
+        }
+    } adds{total, began};
+    return work();
+}
+
 struct VideoSystem {
     VideoSystem() {
         // A touch then arrives once, as the mouse, and only the first finger counts.
@@ -100,7 +115,7 @@ public:
         if (!presented_) {
             // The first frame is drawn whole at once: it stays up, alone, while the rest of the game is made ready.
             presented_ = true;
-            canvas_.Prepare(frame);
+            Timed(making_, [&] { return canvas_.Prepare(frame); });
             shown_ = std::move(frame);
             Draw();
             return;
@@ -113,13 +128,13 @@ public:
             // Drawn again at once with what there is, which waits for nothing. What was made at another scale is
             // replaced once all of it has been made again, so that a resize costs one drawing more; what was missing
             // is drawn as it comes.
-            if (exposed_ || canvas_.Prepare(shown_, FrameGate::MakingTime) == TextureCache::Readiness::Ready ||
+            if (exposed_ || Make(shown_) == TextureCache::Readiness::Ready ||
                 (canvas_.MissedPictures() && Made() != madeBefore))
                 Draw();
             return;
         }
         const auto began = now_();
-        const bool whole = canvas_.Prepare(frame, FrameGate::MakingTime) != TextureCache::Readiness::Lacking;
+        const bool whole = Make(frame) != TextureCache::Readiness::Lacking;
         if (gate_.Offer(began, whole, now_() - began)) {
             shown_ = std::move(frame);
             Draw();
@@ -146,6 +161,9 @@ public:
         done.FramesHeldBack = heldBack_;
         done.PointerEvents = pointer_;
         done.PointerEventsDropped = pointerDropped_;
+        done.MakingMicroseconds = making_;
+        done.DrawingMicroseconds = drawing_;
+        done.PresentingMicroseconds = presenting_;
         return done;
     }
 
@@ -155,10 +173,14 @@ private:
         return done.Pictures + done.Texts;
     }
 
+    TextureCache::Readiness Make(const engine::DrawList& frame) {
+        return Timed(making_, [&] { return canvas_.Prepare(frame, FrameGate::MakingTime); });
+    }
+
     void Draw() {
         exposed_ = false;
-        canvas_.Draw(shown_);
-        SDL_RenderPresent(renderer_.get());
+        Timed(drawing_, [&] { canvas_.Draw(shown_); });
+        Timed(presenting_, [&] { SDL_RenderPresent(renderer_.get()); });
     }
 
     void Dispatch(const SDL_Event& event, engine::Input& input) {
@@ -221,6 +243,9 @@ private:
     std::int64_t heldBack_ = 0;
     std::int64_t pointer_ = 0;
     std::int64_t pointerDropped_ = 0;
+    std::int64_t making_ = 0;
+    std::int64_t drawing_ = 0;
+    std::int64_t presenting_ = 0;
 };
 
 Window::Window(const std::string& title, const engine::Sprite* icon, std::function<Clock::time_point()> now)

@@ -107,6 +107,66 @@ TEST_F(SaveFiles, AFailedSaveIsReportedOnceUntilOneSucceeds) {
     EXPECT_THAT(save(true), HasSubstr("Could Not Save"));
 }
 
+/// Files whose late writes, while Holding, wait until the test lands them, as a disk written on another thread would.
+class LateFiles final : public engine::Storage {
+public:
+    explicit LateFiles(engine::MemoryStorage& files) : files_(files) {}
+
+    bool Exists(const std::string& path) const override { return files_.Exists(path); }
+    std::string Read(const std::string& path) const override { return files_.Read(path); }
+    void Write(const std::string& path, std::string_view bytes) override { files_.Write(path, bytes); }
+    void Move(const std::string& from, const std::string& to) override { files_.Move(from, to); }
+    void Remove(const std::string& path) override { files_.Remove(path); }
+    void WriteLater(const std::string& path, std::string_view bytes) override {
+        if (Holding)
+            waiting_.emplace_back(path, bytes);
+        else
+            files_.Write(path, bytes);
+    }
+    bool WritingLater() const override { return !waiting_.empty(); }
+    void TakeLateFailure() override {
+        if (std::exchange(failed_, false))
+            throw engine::StorageError("the disk is full");
+    }
+
+    void Land(bool fails) {
+        for (const auto& [path, bytes] : std::exchange(waiting_, {}))
+            if (fails)
+                failed_ = true;
+            else
+                files_.Write(path, bytes);
+    }
+
+    bool Holding = false;
+
+private:
+    engine::MemoryStorage& files_;
+    std::vector<std::pair<std::string, std::string>> waiting_;
+    bool failed_ = false;
+};
+
+TEST_F(SaveFiles, ASaveThatFailsOnItsWayToTheDiskIsReportedOnceUntilOneSucceeds) {
+    LateFiles late(player.Files);
+    player.Store = &late;
+    player.LaunchInTown();
+    late.Holding = true;
+    const auto save = [&](bool fails) {
+        Saves().SaveGame();
+        player.Wait(0.1F);
+        // Nothing is known of the save yet, so nothing may have been told of it.
+        player.Game().UtilSys->ShowMessage("Congratulations");
+        late.Land(fails);
+        player.Wait(0.1F);
+        return player.ReadMessage();
+    };
+    EXPECT_THAT(save(true), HasSubstr("Could Not Save"));
+    EXPECT_EQ(save(true), "Congratulations");
+    player.Account().Currencies->Gold = 777;
+    EXPECT_EQ(save(false), "Congratulations");
+    EXPECT_EQ(Saved()->Currencies->Gold, 777);
+    EXPECT_THAT(save(true), HasSubstr("Could Not Save"));
+}
+
 TEST_F(SaveFiles, StaleBattleSlotsNeverReachTheRoster) {
     player.LaunchInTown({"Knight", "Archer"});
     player.Game().CurrentChars->Hero[2]->Experience = 17;
