@@ -41,9 +41,8 @@ void SaveSystem::SaveGame(std::string_view OverridePath) {
         ReportFailure();
         return;
     }
-    if (!files.WritingLater())
-        failureReported_ = false;
-    else if (!std::exchange(awaitingWrite_, true))
+    // Even a write that is no longer on its way may have failed on it.
+    if (!std::exchange(awaitingWrite_, true))
         GameState->Scene.Time().After(0, [this] { AwaitWrite(); });
 }
 

@@ -118,10 +118,9 @@ public:
     void Move(const std::string& from, const std::string& to) override { files_.Move(from, to); }
     void Remove(const std::string& path) override { files_.Remove(path); }
     void WriteLater(const std::string& path, std::string_view bytes) override {
-        if (Holding)
-            waiting_.emplace_back(path, bytes);
-        else
-            files_.Write(path, bytes);
+        waiting_.emplace_back(path, bytes);
+        if (!Holding)
+            Land(FailAtOnce);
     }
     bool WritingLater() const override { return !waiting_.empty(); }
     void TakeLateFailure() override {
@@ -138,6 +137,8 @@ public:
     }
 
     bool Holding = false;
+    /// Without Holding, whether each write fails as soon as it is asked for, before the game can look.
+    bool FailAtOnce = false;
 
 private:
     engine::MemoryStorage& files_;
@@ -165,6 +166,19 @@ TEST_F(SaveFiles, ASaveThatFailsOnItsWayToTheDiskIsReportedOnceUntilOneSucceeds)
     EXPECT_EQ(save(false), "Congratulations");
     EXPECT_EQ(Saved()->Currencies->Gold, 777);
     EXPECT_THAT(save(true), HasSubstr("Could Not Save"));
+
+    // Writes that have failed or succeeded already when the game first looks.
+    late.Holding = false;
+    const auto saveAtOnce = [&](bool fails) {
+        late.FailAtOnce = fails;
+        Saves().SaveGame();
+        player.Game().UtilSys->ShowMessage("Congratulations");
+        player.Wait(0.1F);
+        return player.ReadMessage();
+    };
+    EXPECT_EQ(saveAtOnce(true), "Congratulations") << "told once";
+    EXPECT_EQ(saveAtOnce(false), "Congratulations");
+    EXPECT_THAT(saveAtOnce(true), HasSubstr("Could Not Save"));
 }
 
 TEST_F(SaveFiles, StaleBattleSlotsNeverReachTheRoster) {
