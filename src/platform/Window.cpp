@@ -97,7 +97,7 @@ public:
                 // A finger that was down before lets go without a click.
                 if (event.type == SDL_MOUSEBUTTONUP)
                     input.Cancel();
-                ++pointerDropped_;
+                ++counted_.PointerEventsDropped;
             } else if (gate_.Holding() && IsKey(event)) {
                 keys_.push_back(event);
             } else {
@@ -115,7 +115,7 @@ public:
         if (!presented_) {
             // The first frame is drawn whole at once: it stays up, alone, while the rest of the game is made ready.
             presented_ = true;
-            Timed(making_, [&] { return canvas_.Prepare(frame); });
+            Timed(counted_.MakingMicroseconds, [&] { return canvas_.Prepare(frame); });
             shown_ = std::move(frame);
             Draw();
             return;
@@ -141,7 +141,7 @@ public:
             settled_ = Made() == madeBefore && !canvas_.Waiting();
             return;
         }
-        ++heldBack_;
+        ++counted_.FramesHeldBack;
         settled_ = false;
         // A window that must be drawn again meanwhile shows the last frame again.
         if (exposed_)
@@ -157,13 +157,12 @@ public:
     void ReleaseUnusedPictures() { canvas_.ReleaseUnused(); }
     bool Settled() const { return settled_; }
     DrawStatistics Statistics() const {
-        DrawStatistics done = canvas_.Statistics();
-        done.FramesHeldBack = heldBack_;
-        done.PointerEvents = pointer_;
-        done.PointerEventsDropped = pointerDropped_;
-        done.MakingMicroseconds = making_;
-        done.DrawingMicroseconds = drawing_;
-        done.PresentingMicroseconds = presenting_;
+        const DrawStatistics drawn = canvas_.Statistics();
+        DrawStatistics done = counted_;
+        done.Pictures = drawn.Pictures;
+        done.Texts = drawn.Texts;
+        done.FramesDrawn = drawn.FramesDrawn;
+        done.FramesDrawnMissingPictures = drawn.FramesDrawnMissingPictures;
         return done;
     }
 
@@ -174,24 +173,24 @@ private:
     }
 
     TextureCache::Readiness Make(const engine::DrawList& frame) {
-        return Timed(making_, [&] { return canvas_.Prepare(frame, FrameGate::MakingTime); });
+        return Timed(counted_.MakingMicroseconds, [&] { return canvas_.Prepare(frame, FrameGate::MakingTime); });
     }
 
     void Draw() {
         exposed_ = false;
-        Timed(drawing_, [&] { canvas_.Draw(shown_); });
-        Timed(presenting_, [&] { SDL_RenderPresent(renderer_.get()); });
+        Timed(counted_.DrawingMicroseconds, [&] { canvas_.Draw(shown_); });
+        Timed(counted_.PresentingMicroseconds, [&] { SDL_RenderPresent(renderer_.get()); });
     }
 
     void Dispatch(const SDL_Event& event, engine::Input& input) {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            ++pointer_;
+            ++counted_.PointerEvents;
             if (event.button.button == SDL_BUTTON_LEFT)
                 input.Press(ToCanvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            ++pointer_;
+            ++counted_.PointerEvents;
             if (event.button.button == SDL_BUTTON_LEFT)
                 input.Release(ToCanvas(event.button.x, event.button.y));
             break;
@@ -240,12 +239,9 @@ private:
     bool exposed_ = true;
     bool settled_ = false;
     bool presented_ = false;
-    std::int64_t heldBack_ = 0;
-    std::int64_t pointer_ = 0;
-    std::int64_t pointerDropped_ = 0;
-    std::int64_t making_ = 0;
-    std::int64_t drawing_ = 0;
-    std::int64_t presenting_ = 0;
+    /// What the window counts itself: the holds, the pointer's events and where the time went; the canvas counts the
+    /// rest.
+    DrawStatistics counted_;
 };
 
 Window::Window(const std::string& title, const engine::Sprite* icon, std::function<Clock::time_point()> now)
