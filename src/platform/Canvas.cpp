@@ -4,6 +4,7 @@
 #include "platform/WorkerPool.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <algorithm>
 #include <array>
 
@@ -118,6 +119,18 @@ void Canvas::Draw(const engine::DrawList& frame) {
     }
     ++framesDrawn_;
     framesMissing_ += missed_ ? 1 : 0;
+}
+
+void Canvas::ClearAhead() {
+    SDL_SetRenderDrawColor(&renderer_, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    SDL_RenderClear(&renderer_);
+    SDL_RenderFlush(&renderer_);
+    // SDL's flush only hands the clear to OpenGL, which may keep it until the frame is shown.
+    if (SDL_GL_GetCurrentContext() == nullptr)
+        return;
+    using Flush = void(APIENTRY*)();
+    if (const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush")))
+        flush();
 }
 
 DrawStatistics Canvas::Statistics() const {

@@ -17,6 +17,10 @@ public:
     /// Makes what the frame lacks, for as long as `time` lasts (see TextureCache::Prepare).
     TextureCache::Readiness Prepare(const engine::DrawList& frame,
                                     TextureCache::Clock::duration time = TextureCache::UntilDone);
+    /// Clears the output and starts the renderer on it, without showing it. Called in the turn after the output
+    /// changed size, so that a renderer without a graphics card takes and first touches its new memory while the game
+    /// waits for the next turn, rather than in the middle of the first frame drawn at the new size.
+    void ClearAhead();
     /// Writes what was last drawn, without the bars. Throws when the file can't be written.
     void SavePng(const std::string& path) const;
 

@@ -4,6 +4,7 @@
 #include "platform/FrameGate.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -112,6 +113,7 @@ public:
 
     void Present(engine::DrawList frame) {
         const std::int64_t madeBefore = Made();
+        const bool clearedLastTurn = std::exchange(clearedAhead_, false);
         if (!presented_) {
             // The first frame is drawn whole at once: it stays up, alone, while the rest of the game is made ready.
             presented_ = true;
@@ -121,6 +123,14 @@ public:
             return;
         }
         if (frame == shown_) {
+            // A new size is cleared a turn ahead of drawing on it, and drawn on in the next turn even if the size
+            // changed again. A new frame is never put off for it, since until it is drawn it takes no taps.
+            if (resized_ && !clearedLastTurn) {
+                clearedAhead_ = true;
+                canvas_.ClearAhead();
+                settled_ = false;
+                return;
+            }
             gate_.Unchanged(!canvas_.MissedPictures());
             settled_ = !exposed_ && !canvas_.Waiting();
             if (settled_)
@@ -178,6 +188,7 @@ private:
 
     void Draw() {
         exposed_ = false;
+        resized_ = false;
         Timed(counted_.DrawingMicroseconds, [&] { canvas_.Draw(shown_); });
         Timed(counted_.PresentingMicroseconds, [&] { SDL_RenderPresent(renderer_.get()); });
     }
@@ -201,6 +212,8 @@ private:
             // Only these need the window drawn again; entering, leaving, moving and the focus leave it as it is.
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 exposed_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                resized_ = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.Cancel();
             break;
@@ -237,6 +250,10 @@ private:
     /// Keys that came while a new frame was held back.
     std::vector<SDL_Event> keys_;
     bool exposed_ = true;
+    /// Whether the output changed size since it was last drawn.
+    bool resized_ = false;
+    /// Whether the last turn cleared the output ahead (see Canvas::ClearAhead).
+    bool clearedAhead_ = false;
     bool settled_ = false;
     bool presented_ = false;
     /// What the window counts itself: the holds, the pointer's events and where the time went; the canvas counts the

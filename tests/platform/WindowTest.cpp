@@ -148,12 +148,43 @@ TEST_F(WindowOnItsOwn, OnlyAnExposeOrAResizeDrawsTheShownFrameAgain) {
         EXPECT_TRUE(window.Settled());
     }
     EXPECT_EQ(Drawn(), drawn);
-    for (const auto what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
-        WindowEvent(what);
+    WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    HandleEvents();
+    window.Present(plain);
+    EXPECT_EQ(Drawn(), drawn + 1);
+
+    // A new size is cleared in the turn after it and drawn in the next.
+    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    HandleEvents();
+    window.Present(plain);
+    EXPECT_EQ(Drawn(), drawn + 1);
+    EXPECT_FALSE(window.Settled());
+    window.Present(plain);
+    EXPECT_EQ(Drawn(), drawn + 2);
+    window.Present(plain);
+    EXPECT_EQ(Drawn(), drawn + 2);
+    EXPECT_TRUE(window.Settled());
+}
+
+TEST_F(WindowOnItsOwn, WhileTheSizeKeepsChangingEveryOtherTurnDraws) {
+    window.Present(plain);
+    const std::int64_t drawn = Drawn();
+    for (int turn = 0; turn < 6; ++turn) {
+        WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
         HandleEvents();
         window.Present(plain);
     }
-    EXPECT_EQ(Drawn(), drawn + 2);
+    EXPECT_EQ(Drawn(), drawn + 3);
+}
+
+TEST_F(WindowOnItsOwn, ANewScreenInTheTurnOfAResizeIsHeldBackAtOnce) {
+    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    HandleEvents();
+    window.Present(WithPage("Eclipse"));
+    EXPECT_EQ(window.Statistics().FramesHeldBack, 1);
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 } // namespace
