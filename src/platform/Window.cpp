@@ -124,10 +124,11 @@ public:
         }
         if (frame == shown_) {
             // A new size is cleared a turn ahead of drawing on it, and drawn on in the next turn even if the size
-            // changed again. A new frame is never put off for it, since until it is drawn it takes no taps.
+            // changed again. A new frame is not put off for it: it goes to the gate at once, so that from this turn
+            // on no tap reaches a screen that isn't shown.
             if (resized_ && !clearedLastTurn) {
                 clearedAhead_ = true;
-                canvas_.ClearAhead();
+                Timed(counted_.DrawingMicroseconds, [&] { canvas_.ClearAhead(); });
                 settled_ = false;
                 return;
             }
