@@ -94,7 +94,7 @@ TEST(HttpServer, SaysGoAheadOnceToAClientThatWaitsForIt) {
     const std::string save = Save("whole");
     RawClient client(PortOf(running));
     client.Send(Header(fmt::format("Expect: 100-Continue\r\nContent-Length: {}\r\n", save.size())));
-    EXPECT_EQ(client.ReceiveSome(ombrekin::test::Patience), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(client.ReceiveSome(), "HTTP/1.1 100 Continue\r\n\r\n");
     client.Send(save);
     const std::string answer = client.Reply();
     EXPECT_EQ(StatusOf(answer), Status::Ok) << answer;
@@ -132,7 +132,7 @@ TEST(HttpServer, SlowAndSilentClientsHoldUpNobody) {
         EXPECT_TRUE(TellsTheTime(running)) << "after " << sent + 1 << " bytes";
     }
     const auto open = [](std::vector<RawClient>& clients) {
-        return std::ranges::count_if(clients, [](RawClient& client) { return !client.ClosedWithin(0ms); });
+        return std::ranges::count_if(clients, [](RawClient& client) { return !client.HasClosed(); });
     };
     EXPECT_EQ(open(laggards.Dripping), 8);
     EXPECT_EQ(open(laggards.Silent), 200);
@@ -162,15 +162,15 @@ TEST(HttpServer, DropsEachRequestThatIsNotWholeWhenItsTimeIsUp) {
     EXPECT_TRUE(laggards.SendByte(0));
     for (RawClient& client : toldToGoAhead) {
         client.Send(Header("Expect: 100-continue\r\nContent-Length: 100\r\n"));
-        EXPECT_EQ(client.ReceiveSome(ombrekin::test::Patience), "HTTP/1.1 100 Continue\r\n\r\n");
+        EXPECT_EQ(client.ReceiveSome(), "HTTP/1.1 100 Continue\r\n\r\n");
     }
     reader.Send(Header("", "GET " + download + " HTTP/1.1"));
-    std::string answer = reader.ReceiveSome(ombrekin::test::Patience);
+    std::string answer = reader.ReceiveSome();
     EXPECT_EQ(StatusOf(answer), Status::Ok);
-    EXPECT_TRUE(std::ranges::none_of(toldToGoAhead, [](RawClient& client) { return client.ClosedWithin(0ms); }));
+    EXPECT_TRUE(std::ranges::none_of(toldToGoAhead, [](RawClient& client) { return client.HasClosed(); }));
 
     ASSERT_EQ(clock.Move(1ms), late);
-    const auto end = std::chrono::steady_clock::now() + ombrekin::test::Patience;
+    const auto end = RawClient::Deadline();
     const auto closed = [end](std::vector<RawClient>& clients) {
         return std::ranges::count_if(clients, [end](RawClient& client) { return client.ClosedBy(end); });
     };
@@ -251,7 +251,7 @@ TEST(HttpServer, BooksAnAnswerBeforeItIsMade) {
     for (int count = 0; count < 4; ++count) {
         unread.emplace_back(PortOf(running), RawClient::Options{.ReceiveBuffer = 4096});
         unread.back().Send(Header("", "GET /CloudDownload.php?id=7&name=Ash HTTP/1.1"));
-        statuses.push_back(StatusOf(unread.back().ReceiveSome(ombrekin::test::Patience)));
+        statuses.push_back(StatusOf(unread.back().ReceiveSome()));
     }
     EXPECT_EQ(std::ranges::count(statuses, Status::Ok), 2);
     EXPECT_EQ(std::ranges::count(statuses, Status::Busy), 2);

@@ -167,9 +167,9 @@ TEST(Program, DropsASilentClientWhenTheTimeItIsGivenIsUp) {
     RawClient waiting(patient.Port);
     Running hasty({"--db", Database::InMemory, "--request-time", "0.1"});
     RawClient silent(hasty.Port);
-    EXPECT_TRUE(silent.ClosedWithin(ombrekin::test::Patience));
+    EXPECT_TRUE(silent.Closes());
     // It came first, so that only the times that they were given tell them apart.
-    EXPECT_FALSE(waiting.ClosedWithin(0ms));
+    EXPECT_FALSE(waiting.HasClosed());
     EXPECT_EQ(hasty.It.End(), EXIT_SUCCESS);
     EXPECT_EQ(patient.It.End(), EXIT_SUCCESS);
 }
@@ -183,8 +183,8 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_TRUE(server.TellsTheTime());
-    EXPECT_TRUE(silent.front().ClosedWithin(ombrekin::test::Patience));
-    EXPECT_FALSE(silent.back().ClosedWithin(0ms));
+    EXPECT_TRUE(silent.front().Closes());
+    EXPECT_FALSE(silent.back().HasClosed());
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
 
@@ -295,7 +295,7 @@ TEST(Program, TellsANewcomerThatCannotBeTakenThatItIsBusy) {
     for (int count = 0; count < 2; ++count) {
         unread.emplace_back(server.Port, RawClient::Options{.ReceiveBuffer = 4096});
         unread.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
-        ASSERT_EQ(StatusOf(unread.back().ReceiveSome(ombrekin::test::Patience)), Status::Ok);
+        ASSERT_EQ(StatusOf(unread.back().ReceiveSome()), Status::Ok);
     }
     RawClient newcomer(server.Port);
     newcomer.Send("GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n");

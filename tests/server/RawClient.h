@@ -73,26 +73,33 @@ public:
         });
     }
 
-    /// All that the server sends until it closes the connection, or until `wait` has passed.
-    std::string Reply(std::chrono::milliseconds wait = ombrekin::test::Patience) {
+    /// All that the server sends until it closes the connection; what came if a hang keeps it open.
+    std::string Reply() {
         std::string reply;
-        ReadUntilClosed(std::chrono::steady_clock::now() + wait, &reply);
+        ReadUntilClosed(Deadline(), &reply);
         return reply;
     }
 
-    /// What arrives first within `wait`.
-    std::string ReceiveSome(std::chrono::milliseconds wait) {
+    /// What arrives first; nothing if a hang keeps it from coming.
+    std::string ReceiveSome() {
         pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-        if (poll(&ready, 1, static_cast<int>(wait.count())) <= 0)
+        if (poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(ombrekin::test::Patience).count())) <= 0)
             return "";
         char bytes[4096];
         const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
         return got > 0 ? std::string(bytes, static_cast<std::size_t>(got)) : "";
     }
 
-    /// Whether the server closes the connection within `wait`; what it sends before is dropped.
-    bool ClosedWithin(std::chrono::milliseconds wait) { return ClosedBy(std::chrono::steady_clock::now() + wait); }
+    /// Whether the server closes the connection, waiting for it until only a hang would keep it open; what it sends
+    /// before is dropped.
+    bool Closes() { return ClosedBy(Deadline()); }
+    /// Whether the server has closed the connection by now, without waiting; what it sent is dropped.
+    bool HasClosed() { return ClosedBy(std::chrono::steady_clock::now()); }
+    /// As Closes, for many clients that share one deadline.
     bool ClosedBy(std::chrono::steady_clock::time_point deadline) { return ReadUntilClosed(deadline, nullptr); }
+    static std::chrono::steady_clock::time_point Deadline() {
+        return std::chrono::steady_clock::now() + ombrekin::test::Patience;
+    }
 
 private:
     bool ReadUntilClosed(std::chrono::steady_clock::time_point deadline, std::string* reply) {

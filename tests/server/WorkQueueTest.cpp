@@ -143,7 +143,7 @@ TEST_F(BusyServer, DropsAQueuedRequestWhoseClientHasGoneBeforeAnyWork) {
     gate.Open();
     EXPECT_EQ(StatusOf(stays.Reply()), Status::Ok);
     EXPECT_EQ(gone.Reply(), "");
-    EXPECT_TRUE(gone.ClosedWithin(0ms)) << "closed without an answer";
+    EXPECT_TRUE(gone.HasClosed()) << "closed without an answer";
     ASSERT_TRUE(gate.Reaches(&Counts::Done, HttpServer::WorkerCount + 2));
     EXPECT_EQ(Leaders(), "Stays");
 }
