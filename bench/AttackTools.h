@@ -1,28 +1,32 @@
 #pragma once
 
 // The clients and the server of scripts/attack-server: connections from any address of loopback, crafted record
-// streams, and a server program started for one attack.
+// streams, and a server program started for one attack, which is watched until it ends.
+
+#include "server/RawClient.h"
 
 #include <fmt/format.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/socket.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,85 +36,19 @@ namespace attacks {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using server::RawClient;
 
 inline double Milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
 }
 
-/// A client's connection, from 127.0.0.1 or another address of loopback.
-class Connection {
-public:
-    explicit Connection(int port, const char* from = nullptr, int receiveBuffer = 0)
-        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (receiveBuffer > 0)
-            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        if (from != nullptr) {
-            sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-            inet_pton(AF_INET, from, &local.sin_addr);
-            bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local);
-        }
-        const sockaddr_in address{.sin_family = AF_INET,
-                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
-                                  .sin_addr = {htonl(INADDR_LOOPBACK)},
-                                  .sin_zero = {}};
-        connected_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~Connection() {
-        if (socket_ >= 0)
-            close(socket_);
-    }
-    Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
-    Connection& operator=(Connection&&) = delete;
-
-    bool Send(std::string_view bytes) {
-        for (; connected_ && !bytes.empty();) {
-            const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0)
-                return false;
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-        return connected_;
-    }
-
-    /// The status of the answer, read to its end within `wait`; 0 when none came.
-    int Status(std::chrono::milliseconds wait = 60s, std::size_t* length = nullptr) {
-        std::string head;
-        std::size_t total = 0;
-        const auto end = Clock::now() + wait;
-        for (char bytes[1 << 16];;) {
-            pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
-            if (poll(&ready, 1, static_cast<int>(std::max<long>(left, 0))) <= 0)
-                break;
-            const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
-            if (got <= 0)
-                break;
-            total += static_cast<std::size_t>(got);
-            if (head.size() < 12)
-                head.append(bytes, static_cast<std::size_t>(std::min<ssize_t>(got, 12)));
-        }
-        if (length != nullptr)
-            *length = total;
-        return head.starts_with("HTTP/1.1 ") && head.size() >= 12 ? std::stoi(head.substr(9, 3)) : 0;
-    }
-
-    /// Sends each piece in a segment of its own.
-    void NoDelay() {
-        const int on = 1;
-        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    }
-
-    /// Ends the connection with a reset rather than a close.
-    void Reset() {
-        const linger now{.l_onoff = 1, .l_linger = 0};
-        setsockopt(socket_, SOL_SOCKET, SO_LINGER, &now, sizeof now);
-        close(std::exchange(socket_, -1));
-    }
-
-private:
-    int socket_;
-    bool connected_ = false;
-};
+/// 16384 as "16,384".
+inline std::string Grouped(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
 
 inline std::string Get(const std::string& target, const std::string& fields = "") {
     return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", target, fields);
@@ -174,28 +112,53 @@ inline std::string StreamOfClasses(std::string_view className, std::size_t count
     return stream.End();
 }
 
-/// A server program started for one attack, on a free port, with a database of its own.
+/// What the server's process may take, beyond what the shell gives it: 0 for no other limit.
+struct Confines {
+    /// Its file descriptors, for accepting and the database together.
+    rlim_t Files = 0;
+    /// Its address space, in bytes.
+    rlim_t AddressSpace = 0;
+};
+
+/// A server program started for one attack, on a free port, with a database of its own, and watched until it ends: its
+/// peak memory is read while it runs, so that it is known even when the attack kills it.
 class Server {
 public:
-    Server(const std::string& program, const std::filesystem::path& folder, std::vector<std::string> options)
-        : database_(folder / "attack.db") {
-        std::filesystem::remove(database_);
+    Server(const std::string& program, const std::filesystem::path& folder, std::vector<std::string> options,
+           Confines confines = {})
+        : database_(folder / "attack.db"), errors_(folder / "errors.txt") {
+        for (const char* end : {"", "-wal", "-shm"})
+            std::filesystem::remove(database_.string() + end);
         options.insert(options.begin(), {program, "--port", "0", "--db", database_.string()});
         std::vector<char*> argv;
         for (std::string& option : options)
             argv.push_back(option.data());
         argv.push_back(nullptr);
         int out[2];
-        if (pipe(out) != 0)
+        if (pipe2(out, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error("cannot start " + program);
-        posix_spawn_file_actions_destroy(&actions);
+        const int errors = open(errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Only what is safe between fork and exec in a program with threads.
+            const auto confine = [](int resource, rlim_t most) {
+                const rlimit limit{.rlim_cur = most, .rlim_max = most};
+                if (most != 0)
+                    setrlimit(resource, &limit);
+            };
+            confine(RLIMIT_NOFILE, confines.Files);
+            confine(RLIMIT_AS, confines.AddressSpace);
+            dup2(out[1], STDOUT_FILENO);
+            if (errors >= 0)
+                dup2(errors, STDERR_FILENO);
+            execve(argv[0], argv.data(), environ);
+            _exit(127);
+        }
         close(out[1]);
+        if (errors >= 0)
+            close(errors);
+        if (pid_ < 0)
+            throw std::runtime_error("cannot start " + program);
         std::FILE* output = fdopen(out[0], "r");
         char line[256] = {};
         if (std::fgets(line, sizeof line, output) == nullptr)
@@ -203,60 +166,136 @@ public:
         std::fclose(output);
         const std::string text(line);
         port_ = std::stoi(text.substr(text.rfind(':') + 1));
+        watcher_ = std::thread([this] { Watch(); });
     }
     ~Server() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        Stop(SIGKILL);
+        std::error_code ignored;
+        std::filesystem::remove(errors_, ignored);
     }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
 
     int Port() const { return port_; }
     const std::filesystem::path& Database() const { return database_; }
 
-    /// VmHWM, or VmRSS, in MiB.
-    double Memory(const char* field = "VmHWM:") const {
-        std::ifstream status(fmt::format("/proc/{}/status", pid_));
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with(field))
-                return std::stod(line.substr(std::strlen(field))) / 1024;
-        return 0;
+    bool Alive() const { return !ended_; }
+    /// "running", or how it ended and the first line that it wrote to its standard error.
+    std::string State() const {
+        if (!ended_)
+            return "running";
+        const int status = status_;
+        std::string state = WIFSIGNALED(status) ? fmt::format("killed by signal {} ({})", WTERMSIG(status),
+                                                              sigabbrev_np(WTERMSIG(status)))
+                                                : fmt::format("exited with {}", WEXITSTATUS(status));
+        std::ifstream errors(errors_);
+        std::string line;
+        if (std::getline(errors, line) && !line.empty())
+            state += ": " + line;
+        return state;
+    }
+
+    /// The peak of VmHWM, or of VmPeak, in MiB, so far.
+    double Memory() const {
+        Sample();
+        return static_cast<double>(resident_) / 1024;
+    }
+    double AddressSpace() const {
+        Sample();
+        return static_cast<double>(addressSpace_) / 1024;
     }
 
     /// The processor time that it has taken, in seconds.
     double Processor() const {
         std::ifstream stat(fmt::format("/proc/{}/stat", pid_));
         std::string line;
-        std::getline(stat, line);
+        if (!std::getline(stat, line))
+            return 0;
         std::istringstream fields(line.substr(line.rfind(')') + 2));
         std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
         return static_cast<double>(std::stol(values.at(11)) + std::stol(values.at(12))) /
                static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
-    /// The seconds from SIGTERM to its exit.
-    double Stop() {
+    /// The seconds from the signal to its exit.
+    double Stop(int signal = SIGTERM) {
         const auto asked = Clock::now();
-        kill(pid_, SIGTERM);
-        waitpid(std::exchange(pid_, 0), nullptr, 0);
+        {
+            const std::scoped_lock locked(lock_);
+            if (!ended_)
+                kill(pid_, signal);
+        }
+        if (watcher_.joinable())
+            watcher_.join();
         return std::chrono::duration<double>(Clock::now() - asked).count();
     }
 
 private:
+    /// Reads its memory every few milliseconds until it ends, and then how it ended.
+    void Watch() {
+        for (;; std::this_thread::sleep_for(5ms)) {
+            Sample();
+            int status = 0;
+            const std::scoped_lock locked(lock_);
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = status;
+                ended_ = true;
+                return;
+            }
+        }
+    }
+
+    void Sample() const {
+        std::ifstream status(fmt::format("/proc/{}/status", pid_));
+        const auto read = [](const std::string& line, const char* field, std::atomic<long>& peak) {
+            if (line.starts_with(field))
+                peak = std::max(peak.load(), std::stol(line.substr(std::strlen(field))));
+        };
+        for (std::string line; std::getline(status, line);) {
+            read(line, "VmHWM:", resident_);
+            read(line, "VmPeak:", addressSpace_);
+        }
+    }
+
     std::filesystem::path database_;
+    std::filesystem::path errors_;
     pid_t pid_ = 0;
     int port_ = 0;
+    std::thread watcher_;
+    /// Held while the process is reaped, so that no signal reaches another that takes its number.
+    std::mutex lock_;
+    std::atomic<bool> ended_ = false;
+    std::atomic<int> status_ = 0;
+    mutable std::atomic<long> resident_ = 0;
+    mutable std::atomic<long> addressSpace_ = 0;
 };
+
+/// What a client asking for the time saw.
+struct Told {
+    int Status = 0;
+    double Milliseconds = 0;
+
+    std::string Text() const {
+        return Status == 0 ? fmt::format("no answer in {:.0f} ms", Milliseconds)
+                           : fmt::format("{} in {:.1f} ms", Status, Milliseconds);
+    }
+};
+
+/// Asks for the time from another address, as a browser asks, and waits for the answer up to `wait`.
+inline Told TellTheTime(int port, std::chrono::milliseconds wait = 60s, const char* from = "127.0.0.2") {
+    const auto asked = Clock::now();
+    RawClient browser(port, {.From = from});
+    browser.Send(Get("/Time.php", "User-Agent: " + std::string(1'000, 'b') + "\r\n"));
+    const int status = browser.StatusBy(asked + wait);
+    return {status, Milliseconds(Clock::now() - asked)};
+}
 
 /// The time that the server takes to answer the time, from another address, as a browser asks.
 inline double TimeToTellTheTime(int port, int* status = nullptr) {
-    const auto asked = Clock::now();
-    Connection browser(port, "127.0.0.2");
-    browser.Send(Get("/Time.php", "User-Agent: " + std::string(1'000, 'b') + "\r\n"));
-    const int answered = browser.Status();
+    const Told told = TellTheTime(port);
     if (status != nullptr)
-        *status = answered;
-    return Milliseconds(Clock::now() - asked);
+        *status = told.Status;
+    return told.Milliseconds;
 }
 
 inline void Report(const std::string& attack, const std::string& outcome, const Server& server) {
@@ -264,10 +303,144 @@ inline void Report(const std::string& attack, const std::string& outcome, const 
     std::fflush(stdout);
 }
 
-inline int Upload(int port, const std::string& target, const std::string& body) {
-    Connection client(port);
+/// A row of the second table: whether the server outlived the attack, and the time asked meanwhile.
+inline void Report(const std::string& attack, const std::string& outcome, const Server& server,
+                   const std::string& time) {
+    std::printf("| %s | %s | %s | %s | %.0f |\n", attack.c_str(), outcome.c_str(), server.State().c_str(), time.c_str(),
+                server.Memory());
+    std::fflush(stdout);
+}
+
+/// Asks for the time from another address every 200 ms, on a thread of its own, while an attack goes on.
+class Probe {
+public:
+    explicit Probe(int port) : asking_([this, port] { Ask(port); }) {}
+    ~Probe() { Stop(); }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    /// Once it is stopped: how many were answered, and the slowest.
+    std::string Stop() {
+        stopped_ = true;
+        if (asking_.joinable())
+            asking_.join();
+        std::size_t answered = 0;
+        double slowest = 0;
+        std::map<int, std::size_t> refused;
+        for (const Told& told : told_) {
+            answered += told.Status == 200 ? 1 : 0;
+            refused[told.Status] += told.Status == 200 ? 0 : 1;
+            slowest = std::max(slowest, told.Milliseconds);
+        }
+        std::string others;
+        for (const auto& [status, count] : refused)
+            if (count > 0 && status != 200)
+                others += fmt::format("{}{} × {}", others.empty() ? "" : ", ",
+                                      status == 0 ? "none" : std::to_string(status), count);
+        if (told_.empty())
+            return "not asked";
+        return fmt::format("{} of {} asked got 200{}, the slowest in {:.1f} ms", answered, told_.size(),
+                           others.empty() ? "" : "; else " + others, slowest);
+    }
+
+private:
+    void Ask(int port) {
+        while (!stopped_) {
+            told_.push_back(TellTheTime(port, 5s));
+            for (int slept = 0; slept < 20 && !stopped_; ++slept)
+                std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    std::atomic<bool> stopped_ = false;
+    /// Only the thread's until it is stopped.
+    std::vector<Told> told_;
+    std::thread asking_;
+};
+
+inline int Upload(int port, const std::string& target, const std::string& body, const char* from = nullptr) {
+    RawClient client(port, {.From = from});
     client.Send(PutHeader(target, body.size()) + body);
-    return client.Status();
+    return client.StatusBy(Clock::now() + 60s);
+}
+
+/// The status and the length of a download, from another address.
+inline std::pair<int, std::size_t> Download(int port, const std::string& target, const char* from = nullptr) {
+    RawClient client(port, {.From = from});
+    client.Send(Get(target));
+    std::size_t length = 0;
+    const int status = client.StatusBy(Clock::now() + 60s, &length);
+    return {status, length};
+}
+
+/// The `index`th address of loopback from 127.0.`block`.1 on, 250 to each third number: never 127.0.0.x, which the
+/// honest clients use.
+inline std::string AddressOf(int block, int index) {
+    return fmt::format("127.0.{}.{}", block + index / 250, 1 + index % 250);
+}
+
+/// One silent connection from each of the addresses, opened again as soon as the server closes it, on threads of its
+/// own, each pausing for `pause` after each that it opens, until it is stopped, the server ends or `most` has passed.
+class Renewing {
+public:
+    Renewing(const Server& server, std::vector<std::string> from, int threads, Clock::duration pause = {},
+             Clock::duration most = 30s)
+        : from_(std::move(from)), pause_(pause), end_(Clock::now() + most) {
+        for (int thread = 0; thread < threads; ++thread)
+            threads_.emplace_back([this, &server, thread, threads] { Renew(server, thread, threads); });
+    }
+    ~Renewing() { Stop(); }
+    Renewing(const Renewing&) = delete;
+    Renewing& operator=(const Renewing&) = delete;
+
+    /// How many connections it opened.
+    std::size_t Stop() {
+        stopped_ = true;
+        for (std::thread& thread : threads_)
+            if (thread.joinable())
+                thread.join();
+        return opened_;
+    }
+
+private:
+    void Renew(const Server& server, int thread, int threads) {
+        std::vector<std::optional<RawClient>> held;
+        for (std::size_t index = static_cast<std::size_t>(thread); index < from_.size();
+             index += static_cast<std::size_t>(threads))
+            held.emplace_back();
+        while (!stopped_ && server.Alive() && Clock::now() < end_) {
+            bool renewed = false;
+            for (std::size_t own = 0; own < held.size(); ++own)
+                if (!held[own] || held[own]->HasClosed()) {
+                    held[own].emplace(
+                        server.Port(),
+                        RawClient::Options{
+                            .From = from_[own * static_cast<std::size_t>(threads) + static_cast<std::size_t>(thread)]
+                                        .c_str()});
+                    renewed = true;
+                    ++opened_;
+                    if (pause_ > Clock::duration::zero())
+                        std::this_thread::sleep_for(pause_);
+                }
+            if (!renewed)
+                std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    const std::vector<std::string> from_;
+    const Clock::duration pause_;
+    const Clock::time_point end_;
+    std::atomic<bool> stopped_ = false;
+    std::atomic<std::size_t> opened_ = 0;
+    std::vector<std::thread> threads_;
+};
+
+/// The addresses of loopback of a block, as AddressOf numbers them.
+inline std::vector<std::string> AddressesOf(int block, int count) {
+    std::vector<std::string> addresses;
+    for (int index = 0; index < count; ++index)
+        addresses.push_back(AddressOf(block, index));
+    return addresses;
 }
 
 } // namespace attacks

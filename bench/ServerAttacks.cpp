@@ -49,7 +49,7 @@ int main(int argc, char** argv) try {
         // Each states the body that with its header makes 8 MiB, so that eight of them take 64 MiB to the byte.
         const std::string target = "/CloudUpload.php?id=7&name=Ash";
         const std::size_t header = PutHeader(target, std::size_t{8} << 20).size();
-        std::vector<Connection> stating;
+        std::vector<RawClient> stating;
         for (int count = 0; count < 100; ++count) {
             stating.emplace_back(server.Port());
             stating.back().Send(PutHeader(target, (std::size_t{8} << 20) - header));
@@ -63,9 +63,9 @@ int main(int argc, char** argv) try {
     run("unread downloads", [&] {
         Server server(program, folder, {});
         Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", save);
-        std::vector<Connection> unread;
+        std::vector<RawClient> unread;
         for (int count = 0; count < 400; ++count) {
-            unread.emplace_back(server.Port(), nullptr, 4096);
+            unread.emplace_back(server.Port(), RawClient::Options{.ReceiveBuffer = 4096});
             unread.back().Send(Get("/CloudDownload.php?id=7&name=Ash"));
         }
         std::this_thread::sleep_for(2s);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) try {
 
     run("silent", [&] {
         Server server(program, folder, {"--connections", "3000"});
-        std::vector<Connection> silent;
+        std::vector<RawClient> silent;
         for (int count = 0; count < 2'500; ++count)
             silent.emplace_back(server.Port());
         std::this_thread::sleep_for(1s);
@@ -92,10 +92,10 @@ int main(int argc, char** argv) try {
         std::string ranges = "Range: bytes=0-";
         for (int range = 0; range < 100; ++range)
             ranges += fmt::format(",{}-{}", range * 10, range * 10 + 700'000);
-        Connection client(server.Port());
+        RawClient client(server.Port());
         client.Send(Get("/CloudDownload.php?id=7&name=Ash", ranges + "\r\n"));
         std::size_t length = 0;
-        const int status = client.Status(60s, &length);
+        const int status = client.StatusBy(Clock::now() + 60s, &length);
         Report(fmt::format("100 ranges of a save of {} bytes", smallSave.size()),
                fmt::format("{} with {} bytes", status, length), server);
     });
@@ -126,9 +126,9 @@ int main(int argc, char** argv) try {
     run("bare line feeds", [&] {
         Server server(program, folder, {});
         const auto asked = Clock::now();
-        Connection client(server.Port());
+        RawClient client(server.Port());
         client.Send("GET /Time.php HTTP/1.1\nHost: 127.0.0.1\n\n");
-        const int status = client.Status(20s);
+        const int status = client.StatusBy(Clock::now() + 20s);
         Report("a request whose lines end in a bare line feed",
                fmt::format("{} after {:.1f} ms", status, Milliseconds(Clock::now() - asked)), server);
     });
@@ -141,7 +141,7 @@ int main(int argc, char** argv) try {
         for (int thread = 0; thread < 8; ++thread)
             storm.emplace_back([&] {
                 while (storming) {
-                    Connection client(server.Port());
+                    RawClient client(server.Port());
                     client.Send(Get("/CloudDownload.php?id=7&name=Ash"));
                     client.Reset();
                 }
@@ -163,9 +163,9 @@ int main(int argc, char** argv) try {
     run("stop", [&] {
         Server server(program, folder, {"--connections", "4000"});
         Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", smallSave);
-        std::vector<Connection> open;
+        std::vector<RawClient> open;
         for (int count = 0; count < 3'000; ++count) {
-            open.emplace_back(server.Port(), nullptr, 4096);
+            open.emplace_back(server.Port(), RawClient::Options{.ReceiveBuffer = 4096});
             if (count % 3 == 1)
                 open.back().Send(PutHeader("/CloudUpload.php?id=8&name=Ash", smallSave.size()) +
                                  smallSave.substr(0, smallSave.size() / 2));
@@ -224,7 +224,7 @@ int main(int argc, char** argv) try {
 
     run("drip", [&] {
         Server server(program, folder, {});
-        Connection client(server.Port());
+        RawClient client(server.Port());
         client.Send(PutHeader("/CloudUpload.php?id=7&name=Ash", std::size_t{8} << 20));
         client.NoDelay();
         const double before = server.Processor();
