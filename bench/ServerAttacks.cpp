@@ -1,5 +1,6 @@
 // What a hostile client on loopback can do to a game server, attack by attack, each against a fresh server started by
-// this program: the server's peak memory (VmHWM), and what its honest clients see meanwhile. Run by
+// this program: the server's peak memory (VmHWM), whether it lives through the attack, and what its honest clients see
+// meanwhile. Run by
 // scripts/attack-server; the figures are in docs/performance.md. It knows nothing of the server but its program, its
 // options and its endpoints, so that it can measure an earlier build too.
 
@@ -7,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <sys/resource.h>
 
@@ -16,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace attacks;
@@ -238,6 +241,305 @@ int main(int argc, char** argv) try {
         Report(fmt::format("one client sends an 8 MiB body a byte at a time: {} bytes in 3 s", sent),
                fmt::format("the server busy {:.0f} % of a core; the time: {} in {:.1f} ms", busy * 100, status, took),
                server);
+    });
+
+    std::printf("\n| Attack | What it got | The server then | The time from 127.0.0.2 meanwhile | Peak memory MiB |\n"
+                "|---|---|---|---|--:|\n");
+    // Waits for the server to end, up to `most`; how long it lived, or the whole wait.
+    const auto lifetime = [](const Server& server, Clock::duration most) {
+        const auto started = Clock::now();
+        while (server.Alive() && Clock::now() - started < most)
+            std::this_thread::sleep_for(5ms);
+        return std::chrono::duration<double>(Clock::now() - started).count();
+    };
+    const auto death = [](const Server& server, double seconds) {
+        return server.Alive() ? std::string() : fmt::format(", dead after {:.2f} s", seconds);
+    };
+
+    run("flood of newcomers", [&] {
+        Server server(program, folder, {});
+        Renewing flood(server, AddressesOf(1, 600), 8);
+        Probe probe(server.Port());
+        const double lived = lifetime(server, 3s);
+        const std::string time = probe.Stop();
+        const std::size_t opened = flood.Stop();
+        Report("600 addresses at a full table of 512 each renew one silent connection, from 8 threads, for 3 s",
+               fmt::format("{} connections opened{}", opened, death(server, lived)), server, time);
+    });
+
+    run("resetting newcomers", [&] {
+        Server server(program, folder, {"--connections", "1"});
+        std::atomic<std::size_t> opened = 0;
+        std::vector<std::thread> storm;
+        const auto end = Clock::now() + 3s;
+        for (int thread = 0; thread < 8; ++thread)
+            storm.emplace_back([&] {
+                while (Clock::now() < end && server.Alive()) {
+                    RawClient client(server.Port());
+                    client.Reset();
+                    ++opened;
+                }
+            });
+        Probe probe(server.Port());
+        const double lived = lifetime(server, 3s);
+        const std::string time = probe.Stop();
+        for (std::thread& thread : storm)
+            thread.join();
+        Report("`--connections 1`: one address connects and resets at once, from 8 threads, for 3 s",
+               fmt::format("{} connections opened{}", opened.load(), death(server, lived)), server, time);
+    });
+
+    run("header in pieces", [&] {
+        Server server(program, folder, {});
+        // Each piece ends the field before it, holds 510 empty ones, and starts the next one's name, as the server
+        // reads 2 KiB at a time.
+        constexpr std::size_t Piece = 2048;
+        std::string fields;
+        for (int field = 0; field < 510; ++field)
+            fields += "X:\r\n";
+        const std::string start = "GET /Time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        const std::string head = start + fields.substr(0, 1'600);
+        const std::string first = head + "X-Pad: " + std::string(Piece - head.size() - 10, 'v') + "\r\nX";
+        const std::string piece = "-:vvv\r\n" + fields + "X";
+        // A segment of its own for each piece, never one that the socket had to split, so that the server reads
+        // whole pieces.
+        RawClient client(server.Port(), {.From = "127.0.0.3"});
+        client.NoDelay();
+        const auto started = Clock::now();
+        bool open = client.Send(first);
+        std::size_t sent = first.size();
+        while (open && sent < (std::size_t{32} << 20) && Clock::now() - started < 3s) {
+            std::this_thread::sleep_for(50us);
+            open = client.Send(piece);
+            sent += piece.size();
+        }
+        open = open && client.Send("-End: 1\r\n\r\n");
+        if (first.size() != Piece || piece.size() != Piece)
+            throw std::logic_error("the pieces are not of 2 KiB");
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const int status = client.StatusBy(Clock::now() + 10s);
+        const Told told = TellTheTime(server.Port(), 5s);
+        Report(fmt::format(
+                   "a header of empty fields sent in pieces of 2 KiB, each ending a byte into the next field's name: "
+                   "{:.1f} MB in {:.1f} s",
+                   static_cast<double>(sent) / 1e6, seconds),
+               fmt::format("{}{}", status == 0 ? std::string("no answer") : std::to_string(status),
+                           open ? "" : ", the connection cut while sending"),
+               server, told.Text());
+    });
+
+    run("plain header", [&] {
+        Server server(program, folder, {});
+        std::string statuses;
+        for (const std::size_t bytes : {std::size_t{16'384}, std::size_t{16'385}}) {
+            const std::string start = "GET /Time.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
+            const std::string request = start + std::string(bytes - start.size() - 4, 'v') + "\r\n\r\n";
+            RawClient client(server.Port(), {.From = "127.0.0.3"});
+            client.Send(request);
+            statuses += fmt::format("{}{} bytes: {}", statuses.empty() ? "" : "; ", Grouped(request.size()),
+                                    client.StatusBy(Clock::now() + 10s));
+        }
+        Report("a plain request whose header, with its last empty line, has 16,384 and then 16,385 bytes", statuses,
+               server, TellTheTime(server.Port(), 5s).Text());
+    });
+
+    // Empty fields, 4 bytes each: the header of each connection stays under 16 KiB, and is never ended.
+    const auto holdEmptyFields = [](const Server& server, std::vector<RawClient>& held) {
+        std::string header = "GET /Time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int field = 0; field < 4'079; ++field)
+            header += "X:\r\n";
+        for (int count = 0; count < 512; ++count) {
+            held.emplace_back(server.Port(), RawClient::Options{.From = AddressOf(5, count % 16).c_str()});
+            held.back().Send(header);
+        }
+        return header.size();
+    };
+    const auto stillOpen = [](std::vector<RawClient>& held) {
+        return std::ranges::count_if(held, [](RawClient& client) { return !client.HasClosed(); });
+    };
+
+    run("empty fields", [&] {
+        Server server(program, folder, {});
+        std::vector<RawClient> held;
+        const std::size_t header = holdEmptyFields(server, held);
+        std::this_thread::sleep_for(1s);
+        const Told told = TellTheTime(server.Port(), 5s);
+        Report(fmt::format("512 connections from 16 addresses each hold a header of 4,079 empty fields, {} bytes",
+                           Grouped(header)),
+               fmt::format("{} of them still open after 1 s", stillOpen(held)), server, told.Text());
+    });
+
+    run("empty fields and parties", [&] {
+        Server server(program, folder, {});
+        std::vector<RawClient> held;
+        holdEmptyFields(server, held);
+        std::this_thread::sleep_for(500ms);
+        const std::string party = StreamOfBytes("ArenaData", (std::size_t{8} << 20) - 200);
+        std::vector<std::thread> uploads;
+        std::vector<int> statuses(8);
+        for (int client = 0; client < 8; ++client)
+            uploads.emplace_back([&, client] {
+                statuses[static_cast<std::size_t>(client)] =
+                    Upload(server.Port(), fmt::format("/SendPlayerData.php?rating=1&name=C{}", client), party,
+                           AddressOf(6, client).c_str());
+            });
+        for (std::thread& thread : uploads)
+            thread.join();
+        const Told told = TellTheTime(server.Port(), 5s);
+        Report("the same 512, and beside them 8 crafted parties of 8 MiB at once, from 8 other addresses",
+               fmt::format("the parties: {}; {} of the 512 still open", fmt::join(statuses, ", "), stillOpen(held)),
+               server, told.Text());
+    });
+
+    run("out of descriptors", [&] {
+        Server server(program, folder, {}, {.Files = 256});
+        std::vector<RawClient> silent;
+        for (int count = 0; count < 400; ++count)
+            silent.emplace_back(server.Port());
+        std::this_thread::sleep_for(500ms);
+        const double before = server.Processor();
+        Probe probe(server.Port());
+        std::this_thread::sleep_for(3s);
+        const std::string time = probe.Stop();
+        const double busy = (server.Processor() - before) / 3;
+        Report("open files limited to 256: 400 silent connections",
+               fmt::format("the server busy {:.0f} % of a core over 3 s; {} of the 400 still open", busy * 100,
+                           stillOpen(silent)),
+               server, time);
+    });
+
+    run("refused requests", [&] {
+        Server server(program, folder, {});
+        std::vector<RawClient> refused;
+        std::size_t sent = 0;
+        for (int count = 0; count < 512; ++count) {
+            const std::string request = count % 2 == 0
+                                            ? PutHeader("/CloudUpload.php?id=7&name=Ash", 99'999'999)
+                                            : "PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                              "Transfer-Encoding: chunked\r\n\r\n";
+            refused.emplace_back(server.Port(), RawClient::Options{.From = "127.0.7.1"});
+            refused.back().Send(request);
+            sent += request.size();
+        }
+        // Until the time is told again, for up to 20 s.
+        const auto started = Clock::now();
+        std::this_thread::sleep_for(500ms);
+        Told first;
+        Told told;
+        for (int asked = 0; asked < 40; ++asked) {
+            told = TellTheTime(server.Port(), 2s);
+            first = asked == 0 ? told : first;
+            if (told.Status == 200 || Clock::now() - started > 20s)
+                break;
+            std::this_thread::sleep_for(500ms);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        Report(fmt::format("one address sends 512 requests refused before their bodies, {} bytes in all: a stated "
+                           "99,999,999 bytes, or a Transfer-Encoding; none reads its answer",
+                           Grouped(sent)),
+               told.Status == 200 ? fmt::format("the time told again after {:.1f} s", seconds)
+                                  : fmt::format("the time not told in {:.1f} s", seconds),
+               server, "the first: " + first.Text());
+    });
+
+    run("bytes against the share", [&] {
+        Server server(program, folder, {});
+        const std::string target = "/CloudUpload.php?id=7&name=Ash";
+        const int stored = Upload(server.Port(), target, smallSave, "127.0.0.3");
+        std::vector<RawClient> holding;
+        for (int count = 0; count < 90; ++count) {
+            holding.emplace_back(server.Port(), RawClient::Options{.From = AddressOf(8, count).c_str()});
+            holding.back().Send(PutHeader(fmt::format("/CloudUpload.php?id={}&name=Ash", 100 + count), 800'000) + "x");
+        }
+        std::this_thread::sleep_for(500ms);
+        const int again = Upload(server.Port(), target, smallSave, "127.0.0.3");
+        const auto [status, length] = Download(server.Port(), "/CloudDownload.php?id=7&name=Ash", "127.0.0.3");
+        const Told told = TellTheTime(server.Port(), 5s);
+        Report(fmt::format("90 addresses hold one byte of a body each, while another uploads a save of {} bytes "
+                           "(stored before with {})",
+                           Grouped(smallSave.size()), stored),
+               fmt::format("the upload: {}; its download: {} with {} bytes", again, status, Grouped(length)), server,
+               told.Text());
+    });
+
+    run("eviction order", [&] {
+        Server server(program, folder, {});
+        // Slow enough that the build before lives through it.
+        Renewing flood(server, AddressesOf(1, 600), 1, 5ms);
+        // Until every address has opened its first.
+        std::this_thread::sleep_for(3500ms);
+        // A save sent over 2 s, as a slow line would, from above the flood's addresses and from below them.
+        const auto paced = [&](const char* from) {
+            RawClient client(server.Port(), {.From = from});
+            client.NoDelay();
+            const auto started = Clock::now();
+            bool open = client.Send(PutHeader("/CloudUpload.php?id=9&name=Ash", smallSave.size()));
+            for (std::size_t at = 0; open && at < smallSave.size(); at += 8'000) {
+                open = client.Send(std::string_view(smallSave).substr(at, 8'000));
+                std::this_thread::sleep_for(20ms);
+            }
+            const int status = client.StatusBy(Clock::now() + 10s);
+            const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+            return status == 200
+                       ? fmt::format("200 after {:.1f} s", seconds)
+                       : fmt::format("{} after {:.1f} s", status == 0 ? "cut" : std::to_string(status), seconds);
+        };
+        Probe probe(server.Port());
+        std::vector<std::string> high;
+        std::vector<std::string> low;
+        for (int round = 0; round < 3 && server.Alive(); ++round) {
+            high.push_back(paced("127.0.9.9"));
+            low.push_back(paced("127.0.0.3"));
+        }
+        const std::string time = probe.Stop();
+        const std::size_t opened = flood.Stop();
+        Report("600 addresses from 127.0.1.1 each renew one silent connection, one every 5 ms; a save of 800 kB "
+               "paced over 2 s from 127.0.9.9, then from 127.0.0.3, three times",
+               fmt::format("from 127.0.9.9: {}; from 127.0.0.3: {}; {} connections opened", fmt::join(high, ", "),
+                           fmt::join(low, ", "), opened),
+               server, time);
+    });
+
+    // Each connection states 8 MiB, and sends the first byte of it.
+    for (const auto& [count, addressSpace, confined] :
+         {std::tuple{500, rlim_t{0}, ""}, std::tuple{100, rlim_t{1} << 30, "address space limited to 1 GiB: "}})
+        run(addressSpace == 0 ? "stated reserve" : "stated reserve confined", [&] {
+            Server server(program, folder, {}, {.AddressSpace = addressSpace});
+            std::vector<RawClient> started;
+            for (int client = 0; client < count; ++client) {
+                started.emplace_back(server.Port());
+                started.back().Send(
+                    PutHeader(fmt::format("/CloudUpload.php?id={}&name=Ash", 100 + client), std::size_t{8} << 20) +
+                    "x");
+            }
+            std::this_thread::sleep_for(1s);
+            const Told told = TellTheTime(server.Port(), 5s);
+            Report(fmt::format("{}{} connections state bodies of 8 MiB and send one byte each", confined, count),
+                   fmt::format("the server's address space at most {:.2f} GiB", server.AddressSpace() / 1024), server,
+                   told.Text());
+        });
+
+    run("half-close", [&] {
+        Server server(program, folder, {});
+        const auto halfClosed = [&](const std::string& request) {
+            RawClient client(server.Port(), {.From = "127.0.0.3"});
+            client.Send(request);
+            client.HalfClose();
+            const int status = client.StatusBy(Clock::now() + 5s);
+            return status == 0 ? std::string("none") : std::to_string(status);
+        };
+        const std::string time = halfClosed(Get("/Time.php"));
+        const std::string leader = halfClosed(Get("/GetLeader.php"));
+        const std::string id = halfClosed(Get("/GetNewCloudID.php"));
+        const std::string upload =
+            halfClosed(PutHeader("/CloudUpload.php?id=7&name=Ash", smallSave.size()) + smallSave);
+        const auto [status, length] = Download(server.Port(), "/CloudDownload.php?id=7&name=Ash", "127.0.0.4");
+        Report("a client closes its end after a whole request",
+               fmt::format("the time: {}; the leaderboard: {}; a new cloud id: {}; a save uploaded: {}, and then "
+                           "{}: {} with {} bytes",
+                           time, leader, id, upload, length > smallSave.size() ? "stored" : "not stored", status,
+                           Grouped(length)),
+               server, TellTheTime(server.Port(), 5s).Text());
     });
 
     std::filesystem::remove_all(folder);
