@@ -1,11 +1,14 @@
 // Many clients at once against a running game server on loopback, one endpoint after another: the requests answered
 // per second and the median time of one, from connecting to the end of the answer. Each request has a connection of its
-// own, as the game's have. Run by scripts/bench-server.
+// own, as the game's have. Beside them, the rate at which the disk under the server's database takes writes of a save's
+// size, each synced, as each save's commit is, so that the save uploads can be given as a share of it. Run by
+// scripts/bench-server.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -133,6 +137,29 @@ Result Run(int port, const Scenario& scenario, int clients, std::chrono::millise
     return result;
 }
 
+/// Bytes a second that the disk under `folder` takes in writes of `size` bytes, each synced before the next, for
+/// `span`: over ten places of a file in turn, as a journal is written over in place.
+double SyncedWriteRate(const std::filesystem::path& folder, std::size_t size, std::chrono::milliseconds span) {
+    const std::filesystem::path file = folder / fmt::format("synced-writes-{}", getpid());
+    const int written = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (written < 0)
+        throw std::runtime_error("cannot write in " + folder.string());
+    const std::string bytes(size, 's');
+    std::size_t count = 0;
+    const Clock::time_point start = Clock::now();
+    bool failed = false;
+    for (; !failed && Clock::now() - start < span; ++count) {
+        const auto at = static_cast<off_t>((count % 10) * size);
+        failed = pwrite(written, bytes.data(), size, at) != static_cast<ssize_t>(size) || fsync(written) != 0;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    close(written);
+    std::filesystem::remove(file);
+    if (failed)
+        throw std::runtime_error("cannot write in " + folder.string());
+    return static_cast<double>(count * size) / seconds;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -149,6 +176,9 @@ int main(int argc, char** argv) try {
     options.add_option("--party", arenaFile, "A record stream of an ArenaData")->required();
     options.add_option("--save", accountFile, "A record stream of a GameData100")->required();
     options.add_option("--only", only, "Only the endpoints whose line contains this");
+    std::string diskFolder;
+    options.add_option("--disk", diskFolder,
+                       "The server's database's folder, where the disk's synced writes are timed");
     CLI11_PARSE(options, argc, argv);
 
     const std::string party = ReadFile(arenaFile);
@@ -180,6 +210,17 @@ int main(int argc, char** argv) try {
     };
 
     const auto span = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    // Timed before and after the endpoints, since others may share the disk meanwhile.
+    std::vector<double> diskRates;
+    const auto timeTheDisk = [&](const char* when) {
+        if (diskFolder.empty())
+            return;
+        diskRates.push_back(SyncedWriteRate(diskFolder, save.size(), std::chrono::milliseconds(3'000)));
+        std::printf("The disk %s: %.0f writes of %zu bytes, each synced, a second: %.0f MB/s\n", when,
+                    diskRates.back() / static_cast<double>(save.size()), save.size(), diskRates.back() / 1e6);
+    };
+    timeTheDisk("before");
+    double savesPerSecond = -1;
     std::printf("%d clients at once, %.0f s each; a party of %zu bytes, a save of %zu bytes\n\n", clients, seconds,
                 party.size(), save.size());
     std::printf("| Endpoint | Requests/s | Median ms | Mean ms | 99th percentile ms | Slowest ms | Failed |\n"
@@ -192,6 +233,17 @@ int main(int argc, char** argv) try {
                     result.MedianMilliseconds, result.MeanMilliseconds, result.P99Milliseconds,
                     result.SlowestMilliseconds, result.Failed);
         std::fflush(stdout);
+        if (scenario.Name.find("save upload") != std::string::npos)
+            savesPerSecond = result.PerSecond;
+    }
+    std::printf("\n");
+    timeTheDisk("after");
+    if (!diskRates.empty() && savesPerSecond >= 0) {
+        const double disk = (diskRates.front() + diskRates.back()) / 2;
+        const double saves = savesPerSecond * static_cast<double>(save.size());
+        std::printf("The save uploads: %.1f MB/s, %.0f %% of the disk's synced writes (%.0f MB/s, the mean of the "
+                    "two)\n",
+                    saves / 1e6, saves / disk * 100, disk / 1e6);
     }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
