@@ -311,19 +311,22 @@ inline void Report(const std::string& attack, const std::string& outcome, const 
     std::fflush(stdout);
 }
 
-/// Asks for the time from another address every 200 ms, on a thread of its own, while an attack goes on.
+/// Asks for the time from another address every 200 ms, on a thread of its own, while an attack goes on, and once more
+/// when it is stopped.
 class Probe {
 public:
-    explicit Probe(int port) : asking_([this, port] { Ask(port); }) {}
+    explicit Probe(int port) : port_(port), asking_([this] { Ask(); }) {}
     ~Probe() { Stop(); }
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
 
     /// Once it is stopped: how many were answered, and the slowest.
     std::string Stop() {
-        stopped_ = true;
-        if (asking_.joinable())
+        if (asking_.joinable()) {
+            stopped_ = true;
             asking_.join();
+            told_.push_back(TellTheTime(port_, 5s));
+        }
         std::size_t answered = 0;
         double slowest = 0;
         std::map<int, std::size_t> refused;
@@ -337,21 +340,20 @@ public:
             if (count > 0 && status != 200)
                 others += fmt::format("{}{} × {}", others.empty() ? "" : ", ",
                                       status == 0 ? "none" : std::to_string(status), count);
-        if (told_.empty())
-            return "not asked";
         return fmt::format("{} of {} asked got 200{}, the slowest in {:.1f} ms", answered, told_.size(),
                            others.empty() ? "" : "; else " + others, slowest);
     }
 
 private:
-    void Ask(int port) {
+    void Ask() {
         while (!stopped_) {
-            told_.push_back(TellTheTime(port, 5s));
+            told_.push_back(TellTheTime(port_, 5s));
             for (int slept = 0; slept < 20 && !stopped_; ++slept)
                 std::this_thread::sleep_for(10ms);
         }
     }
 
+    const int port_;
     std::atomic<bool> stopped_ = false;
     /// Only the thread's until it is stopped.
     std::vector<Told> told_;
