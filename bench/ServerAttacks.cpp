@@ -400,8 +400,8 @@ int main(int argc, char** argv) try {
         const double before = server.Processor();
         Probe probe(server.Port());
         std::this_thread::sleep_for(3s);
-        const std::string time = probe.Stop();
         const double busy = (server.Processor() - before) / 3;
+        const std::string time = probe.Stop();
         Report("open files limited to 256: 400 silent connections",
                fmt::format("the server busy {:.0f} % of a core over 3 s; {} of the 400 still open", busy * 100,
                            stillOpen(silent)),
