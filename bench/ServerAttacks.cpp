@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -265,6 +267,48 @@ int main(int argc, char** argv) try {
         const std::size_t opened = flood.Stop();
         Report("600 addresses at a full table of 512 each renew one silent connection, from 8 threads, for 3 s",
                fmt::format("{} connections opened{}", opened, death(server, lived)), server, time);
+    });
+
+    run("honest crowd", [&] {
+        Server server(program, folder, {});
+        const std::string party = StreamOfBytes("ArenaData", 24'000);
+        std::mutex lock;
+        std::map<int, std::size_t> statuses;
+        std::vector<std::thread> crowd;
+        const auto end = Clock::now() + 5s;
+        for (int client = 0; client < 600; ++client)
+            crowd.emplace_back([&, client] {
+                const std::string from = AddressOf(1, client);
+                const std::string request =
+                    PutHeader(fmt::format("/SendPlayerData.php?rating=1&name=C{}", client), party.size()) + party;
+                std::map<int, std::size_t> own;
+                while (Clock::now() < end && server.Alive()) {
+                    // In four pieces over 0.75 s, as over a slow line.
+                    RawClient uploading(server.Port(), {.From = from.c_str()});
+                    const std::size_t piece = request.size() / 4 + 1;
+                    for (std::size_t at = 0; at < request.size(); at += piece) {
+                        if (at > 0)
+                            std::this_thread::sleep_for(250ms);
+                        uploading.Send(std::string_view(request).substr(at, piece));
+                    }
+                    ++own[uploading.StatusBy(Clock::now() + 5s)];
+                }
+                const std::scoped_lock locked(lock);
+                for (const auto& [status, count] : own)
+                    statuses[status] += count;
+            });
+        Probe probe(server.Port());
+        const double lived = lifetime(server, 5s);
+        const std::string time = probe.Stop();
+        for (std::thread& thread : crowd)
+            thread.join();
+        std::string answers;
+        for (const auto& [status, count] : statuses)
+            answers += fmt::format("{}{} × {}", answers.empty() ? "" : ", ",
+                                   status == 0 ? "none" : std::to_string(status), Grouped(count));
+        Report("600 honest clients from 600 addresses upload a party of 24 kB over and over, each in four pieces over "
+               "0.75 s, for 5 s",
+               fmt::format("answers: {}{}", answers, death(server, lived)), server, time);
     });
 
     run("resetting newcomers", [&] {
