@@ -4,13 +4,12 @@
 // size, each synced, as each save's commit is, so that the save uploads can be given as a share of it. Run by
 // scripts/bench-server.
 
+#include "server/RawClient.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,31 +39,9 @@ std::string ReadFile(const std::string& path) {
 
 /// One request on a connection of its own. The status, or 0 when the exchange failed.
 int Exchange(int port, const std::string& request) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)},
-                              .sin_zero = {}};
-    int status = 0;
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        std::size_t sent = 0;
-        while (sent < request.size()) {
-            const ssize_t count = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-            if (count <= 0)
-                break;
-            sent += static_cast<std::size_t>(count);
-        }
-        // Both servers close the connection after their answer.
-        std::string head;
-        char buffer[1 << 16];
-        for (ssize_t count = 0; (count = recv(socket, buffer, sizeof buffer, 0)) > 0;)
-            if (head.size() < 16)
-                head.append(buffer, static_cast<std::size_t>(std::min<ssize_t>(count, 16)));
-        if (sent == request.size() && head.starts_with("HTTP/1.1 ") && head.size() >= 12)
-            status = std::stoi(head.substr(9, 3));
-    }
-    close(socket);
-    return status;
+    server::RawClient client(port);
+    // Both servers close the connection after their answer.
+    return client.Send(request) ? client.StatusBy(server::RawClient::Deadline()) : 0;
 }
 
 std::string Get(const std::string& target) {
