@@ -320,28 +320,23 @@ public:
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
 
-    /// Once it is stopped: how many were answered, and the slowest.
+    /// Once it is stopped: how many got each status, none for no answer in 5 s, and the slowest.
     std::string Stop() {
         if (asking_.joinable()) {
             stopped_ = true;
             asking_.join();
             told_.push_back(TellTheTime(port_, 5s));
         }
-        std::size_t answered = 0;
         double slowest = 0;
-        std::map<int, std::size_t> refused;
+        std::map<int, std::size_t> statuses;
         for (const Told& told : told_) {
-            answered += told.Status == 200 ? 1 : 0;
-            refused[told.Status] += told.Status == 200 ? 0 : 1;
+            ++statuses[told.Status];
             slowest = std::max(slowest, told.Milliseconds);
         }
-        std::string others;
-        for (const auto& [status, count] : refused)
-            if (count > 0 && status != 200)
-                others += fmt::format("{}{} × {}", others.empty() ? "" : ", ",
-                                      status == 0 ? "none" : std::to_string(status), count);
-        return fmt::format("{} of {} asked got 200{}, the slowest in {:.1f} ms", answered, told_.size(),
-                           others.empty() ? "" : "; else " + others, slowest);
+        std::string text;
+        for (const auto& [status, count] : statuses)
+            text += fmt::format("{} × {}, ", status == 0 ? "none" : std::to_string(status), count);
+        return fmt::format("{}the slowest in {:.1f} ms", text, slowest);
     }
 
 private:

@@ -266,7 +266,7 @@ int main(int argc, char** argv) try {
         const std::string time = probe.Stop();
         const std::size_t opened = flood.Stop();
         Report("600 addresses at a full table of 512 each renew one silent connection, from 8 threads, for 3 s",
-               fmt::format("{} connections opened{}", opened, death(server, lived)), server, time);
+               fmt::format("{} connections opened{}", Grouped(opened), death(server, lived)), server, time);
     });
 
     run("honest crowd", [&] {
@@ -330,7 +330,7 @@ int main(int argc, char** argv) try {
         for (std::thread& thread : storm)
             thread.join();
         Report("`--connections 1`: one address connects and resets at once, from 8 threads, for 3 s",
-               fmt::format("{} connections opened{}", opened.load(), death(server, lived)), server, time);
+               fmt::format("{} connections opened{}", Grouped(opened), death(server, lived)), server, time);
     });
 
     run("header in pieces", [&] {
@@ -540,7 +540,7 @@ int main(int argc, char** argv) try {
         Report("600 addresses from 127.0.1.1 each renew one silent connection, one every 5 ms; a save of 800 kB "
                "paced over 2 s from 127.0.9.9, then from 127.0.0.3, three times",
                fmt::format("from 127.0.9.9: {}; from 127.0.0.3: {}; {} connections opened", fmt::join(high, ", "),
-                           fmt::join(low, ", "), opened),
+                           fmt::join(low, ", "), Grouped(opened)),
                server, time);
     });
 
