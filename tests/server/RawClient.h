@@ -63,7 +63,8 @@ public:
         return true;
     }
 
-    /// Closes the sending end, as a client that has gone does, and waits until the server's end has taken that in.
+    /// Closes the sending end, as a client that has sent all that it will does, and waits until the server's end has
+    /// taken that in.
     bool HalfClose() {
         shutdown(socket_, SHUT_WR);
         return ombrekin::test::Eventually([this] {
@@ -71,6 +72,13 @@ public:
             socklen_t size = sizeof state;
             return getsockopt(socket_, IPPROTO_TCP, TCP_INFO, &state, &size) == 0 && state.tcpi_state == TCP_FIN_WAIT2;
         });
+    }
+
+    /// Ends the connection with a reset, as a client that has gone does.
+    void Reset() {
+        const linger now{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        close(std::exchange(socket_, -1));
     }
 
     /// All that the server sends until it closes the connection; what came if a hang keeps it open.
