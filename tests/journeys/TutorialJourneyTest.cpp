@@ -117,8 +117,8 @@ void GatherWords(engine::Scene& scene, SceneObject& object, std::vector<SceneObj
 }
 
 /// The hand lies over no letter in sight: not those of a control, the one it points at included, nor a dialog's own
-/// text, nor the hint's. While the player picks and equips the Hatchet, the hint lies over none of the inventory's words
-/// either.
+/// text, nor the hint's. While the player picks and equips the Hatchet, the hint lies over none of the inventory's
+/// words either.
 void ExpectNoWordsCovered(Newcomer& player, std::string_view path) {
     engine::Scene& scene = player.Game().Scene;
     const SceneObject& picture = player.Find("PointerLoc").Child("Hand").Child(0);
