@@ -7,6 +7,14 @@ if(DEFINED ENV{CI})
     set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 endif()
 
+option(OMBREKIN_SANITIZE_THREADS "Build with the thread sanitizer" OFF)
+
+if(OMBREKIN_SANITIZE_THREADS)
+    # Asio fences its handlers, which the sanitizer does not follow; its queues are handed on under locks, which it does.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
+endif()
+
 if(OMBREKIN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)

@@ -26,15 +26,33 @@ constexpr int OpeningTurns = 2;
 constexpr float QuietMusicShare = 0.1F;
 /// More than a picture has variants, so that some tiles stay plain.
 constexpr unsigned GroundVariantDraws = 9;
-/// How far the board's frame reaches into a tile whose picture carries it along a side, in every tile set.
-constexpr float FrameDepth = 44;
+/// Where a lit tile's ring stands inside a tile whose picture carries the board's frame along a side: where the frame
+/// ends, so that the ring meets it as it meets the hedge, with no band of lit floor between them.
+struct FrameDepth {
+    /// The tile set's drawing.
+    std::string_view Drawing;
+    float Top;
+    float Sides;
+    float Bottom;
+};
+constexpr float UsualDepth = 44;
+/// The temple's and the city's walls of stone are thinner along the sides and the foot than the frames of the other
+/// tile sets: their stones end 28 units in, where the ring's outer edge, 3 units inside its box, comes to them.
+constexpr FrameDepth ThinnerFrames[] = {{"temple", UsualDepth, 25, 25}, {"city", UsualDepth, 25, 25}};
 
-/// A lit tile's ring keeps inside the frame, along each side on which the tile's picture carries it.
 engine::Inset InsideTheFrame(const engine::Sprite* frame) {
-    const auto depth = [frame](std::string_view side) {
-        return frame && std::ranges::count(frame->Parts, side) > 0 ? FrameDepth : 0;
+    if (!frame)
+        return {};
+    const auto thinner = std::ranges::find(ThinnerFrames, frame->File.stem().string(), &FrameDepth::Drawing);
+    const FrameDepth depth =
+        thinner == std::end(ThinnerFrames) ? FrameDepth{"", UsualDepth, UsualDepth, UsualDepth} : *thinner;
+    const auto along = [frame](std::string_view side, float reach) {
+        return std::ranges::count(frame->Parts, side) > 0 ? reach : 0;
     };
-    return {.Left = depth("left"), .Top = depth("top"), .Right = depth("right"), .Bottom = depth("bottom")};
+    return {.Left = along("left", depth.Sides),
+            .Top = along("top", depth.Top),
+            .Right = along("right", depth.Sides),
+            .Bottom = along("bottom", depth.Bottom)};
 }
 
 /// An area looks the same on every visit, and its looks cost the game's dice no throw.

@@ -195,12 +195,14 @@ void LeaveTown(GameSystem& game) {
 enum class Then { NextStep, NextBeat, Naming };
 
 /// Where the tap goes, and the side from which the pointing hand reaches in, chosen so that the hand covers none of
-/// the words of that control or of its neighbours: from below and to the left, as it is drawn, from above where the
-/// words lie under the point, as they do under an icon, from the left where neighbours stand below and beside it, or
-/// from the right where the words lie under the point and the screen's top edge is too near for the hand to show.
+/// the words on screen, the control's, its neighbours', the dialog's and the hint's: from below and to the left, as it
+/// is drawn, from above where the words lie under the point, as they do under an icon, from the left where neighbours
+/// stand below and beside it, from the right where the words lie under the point and the screen's top edge or the hint
+/// is too near for the hand to show above it, or from below and to the right where the words lie both over the point
+/// and beside it, as a question's do over its Yes.
 struct Pointing {
     engine::Vec2 At;
-    enum Side { FromBelow, FromAbove, FromLeft, FromRight } From = FromBelow;
+    enum Side { FromBelow, FromAbove, FromLeft, FromRight, FromBelowRight } From = FromBelow;
 };
 
 /// Over the bag's lower rows, which the tutorial has emptied, so that the hint leaves the item's details in sight.
@@ -211,7 +213,7 @@ constexpr float TavernHint = -615;
 constexpr float PartyHint = -335;
 
 /// How far the hand is turned, counter-clockwise, to reach in from each side.
-constexpr float HandTurn[] = {0, 180, -45, 150};
+constexpr float HandTurn[] = {0, 180, -45, 150, 75};
 
 struct ForcedStep {
     std::string_view Hint;
@@ -255,11 +257,11 @@ constexpr ForcedStep Steps[] = {
     {"Tap on Your Special Move Icon", 400, {{-325, -950}, Pointing::FromAbove}, AimSkill, Then::NextStep, 1, WeakenFoe},
     {"Tap on Your Enemy", 400, {-120, -200}, TapTile<27>, Then::NextBeat, 3},
     {"Tap on the Portal", 400, {{220, -940}, Pointing::FromAbove}, OpenPortal},
-    {"Tap on Teleport", 550, {{-170, -230}, Pointing::FromAbove}, Teleport, Then::NextBeat},
+    {"Tap on Teleport", 550, {{-170, -230}, Pointing::FromBelowRight}, Teleport, Then::NextBeat},
     {"Tap on Tavern", 400, {-50, -400}, OpenTavern, Then::NextBeat, 1, StageTavern},
     {"Tap on Recruit a Hero", TavernHint, {{-145, -840}, Pointing::FromLeft}, OfferRecruit},
     {"Tap on Recruit", 550, {-145, -255}, Recruit, Then::Naming},
-    {"Tap on Change Party Members", TavernHint, {{-460, -860}, Pointing::FromAbove}, OpenParty},
+    {"Tap on Change Party Members", TavernHint, {{-460, -860}, Pointing::FromRight}, OpenParty},
     {"Tap on Join Party", 400, {360, -30}, JoinParty},
     {"Tap on Back", PartyHint, {-460, -870}, CloseParty},
     {"Tap on Back to Town", TavernHint, {{340, -865}, Pointing::FromAbove}, CloseTavern},

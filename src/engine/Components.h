@@ -40,6 +40,9 @@ struct Image {
     const Sprite* Cover = nullptr;
 };
 
+/// The usual distance between lines, as a multiple of the text's size.
+inline constexpr float LineSpacing = 1.2F;
+
 struct TextStyle {
     enum class Face { Text, Title };
     enum class Align { Start, Center, End };
@@ -51,6 +54,8 @@ struct TextStyle {
     Align Down = Align::Center;
     bool Wraps = true;
     Color32 Outline = Transparent;
+    /// The distance between lines, as a multiple of the size: less where two lines must fit a low button.
+    float Spacing = LineSpacing;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

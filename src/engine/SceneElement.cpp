@@ -61,7 +61,8 @@ struct Furnisher {
                               .Across = static_cast<Align>(Given.Choice("align", {"left", "center", "right"}, 1)),
                               .Down = static_cast<Align>(Given.Choice("valign", {"top", "middle", "bottom"}, 1)),
                               .Wraps = Given.Flag("wrap", true),
-                              .Outline = Given.Color("outline", Transparent)};
+                              .Outline = Given.Color("outline", Transparent),
+                              .Spacing = Given.Number("spacing", LineSpacing)};
         Object.AsLabel = Label{ReplaceAll(Given.Text("text"), "\\n", "\n"), Given.Color("color", White), style};
     }
 

@@ -58,7 +58,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, c
     for (float size = style.Size;; --size) {
         const float room = box.x - 2 * SideMargin * size;
         Wrapped wrapped = Wrap(words, blank, room / size);
-        const float height = size * (1 + LineSpacing * static_cast<float>(wrapped.Lines.size() - 1));
+        const float height = size * (1 + style.Spacing * static_cast<float>(wrapped.Lines.size() - 1));
         if ((wrapped.Widest * size <= room && height <= box.y) || size <= SmallestSize)
             return {std::move(wrapped.Lines), size};
     }

@@ -7,9 +7,6 @@
 
 namespace engine {
 
-/// The distance between lines, as a multiple of the text's size.
-inline constexpr float LineSpacing = 1.2F;
-
 struct TextLayout {
     std::vector<std::string> Lines;
     float Size = 0;

@@ -11,8 +11,9 @@ public:
     /// `size` is the part of the world that is shown, in canvas units about the origin.
     explicit Canvas(SDL_Renderer& renderer, engine::Vec2 size = engine::CanvasSize);
 
-    /// Draws the frame with what it has, a picture made at another scale scaled, and asks for what it lacks. A text
-    /// that has nothing yet is set at once; a picture that has nothing yet is left out.
+    /// Draws the frame with what has been made, a picture made at another scale scaled. A text that has nothing yet is
+    /// set at once; a picture that has nothing yet is left out. It asks for nothing: Prepare has the pictures made,
+    /// and Waiting tells whether the frame must be drawn again once they are.
     void Draw(const engine::DrawList& frame);
     /// Makes what the frame lacks, for as long as `time` lasts (see TextureCache::Prepare).
     TextureCache::Readiness Prepare(const engine::DrawList& frame,

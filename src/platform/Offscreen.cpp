@@ -61,4 +61,38 @@ float InkCoverage(const engine::Sprite& sprite) {
     return static_cast<float>(inked) / static_cast<float>(pixels.size());
 }
 
+engine::Inset InkReach(const engine::Sprite& sprite, float side) {
+    const Surface surface = Rasterize(sprite, {side, side}, 1, false);
+    const int size = surface->w;
+    const auto opaque = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        return (row[x] & surface->format->Amask) >> surface->format->Ashift >= 128;
+    };
+    // From a side inward: the depth of the deepest of the middle third's lines that are opaque from the edge on.
+    const auto reach = [&](const auto& at) {
+        int deepest = 0;
+        for (int along = size / 3; along < size * 2 / 3; ++along) {
+            int depth = 0;
+            while (depth < size / 2 && opaque(at(along, depth).first, at(along, depth).second))
+                ++depth;
+            deepest = std::max(deepest, depth);
+        }
+        return static_cast<float>(deepest) * side / static_cast<float>(size);
+    };
+    const int last = size - 1;
+    return {.Left = reach([](int along, int depth) {
+                return std::pair{depth, along};
+            }),
+            .Top = reach([](int along, int depth) {
+                return std::pair{along, depth};
+            }),
+            .Right = reach([&](int along, int depth) {
+                return std::pair{last - depth, along};
+            }),
+            .Bottom = reach([&](int along, int depth) {
+                return std::pair{along, last - depth};
+            })};
+}
+
 } // namespace platform

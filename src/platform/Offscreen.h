@@ -32,10 +32,15 @@ void RenderToPng(const engine::DrawList& frame, const std::string& path, engine:
 /// The texts of a frame that fit their boxes only at a size below `smallest`.
 std::vector<std::string> CrampedTexts(const engine::DrawList& frame, float smallest);
 
-/// Where the letters of a text laid out in a box of `box` lie, about the box's centre.
+/// Where the letters of a text laid out in a box of `box` lie, about the box's centre: what its glyphs ink.
 engine::Bounds InkedText(std::string_view text, const engine::TextStyle& style, engine::Vec2 box);
 
 /// The share, 0..1, of a sprite's pixels that are not transparent.
 float InkCoverage(const engine::Sprite& sprite);
+
+/// How far in from each side of a square picture `side` units wide its pixels that are at least half opaque reach, at
+/// the deepest, along the middle third of that side, clear of posts in the corners: how deep a frame drawn along the side
+/// goes.
+engine::Inset InkReach(const engine::Sprite& sprite, float side);
 
 } // namespace platform

@@ -242,11 +242,11 @@ const TextureCache::Entry& TextureCache::Text(const engine::DrawCommand& draw) {
 TextureCache::Entry& TextureCache::TextFor(const engine::DrawCommand& draw, bool make) {
     const engine::TextStyle& style = draw.Style;
     const bool outlined = style.Outline.a > 0;
-    Entry& entry = texts_[{draw.Text, draw.Size.x, draw.Size.y, style.Size, static_cast<int>(style.Font),
+    Entry& entry = texts_[{draw.Text, draw.Size.x, draw.Size.y, style.Size, style.Spacing, static_cast<int>(style.Font),
                            static_cast<int>(style.Across), style.Wraps, outlined}];
     if (entry.Made != Entry::State::Ready && make) {
         const engine::TextLayout layout = typesetter_.LayOut(draw.Text, style, draw.Size);
-        entry.TextHeight = layout.Size * (1 + engine::LineSpacing * static_cast<float>(layout.Lines.size() - 1));
+        entry.TextHeight = layout.Size * (1 + style.Spacing * static_cast<float>(layout.Lines.size() - 1));
         entry.Pixels = Upload(typesetter_.Render(layout, style, scale_, 0), entry.Size);
         if (outlined) {
             const int width = static_cast<int>(std::ceil(layout.Size * scale_ * OutlineWidth));

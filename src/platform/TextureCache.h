@@ -98,7 +98,7 @@ public:
 private:
     /// The sprite, the box, whether it is stretched and whether it is drawn pale.
     using PictureKey = std::tuple<const engine::Sprite*, float, float, bool, bool>;
-    using TextKey = std::tuple<std::string, float, float, float, int, int, bool, bool>;
+    using TextKey = std::tuple<std::string, float, float, float, float, int, int, bool, bool>;
     /// A picture that the pool has rasterised at `Scale`, or failed to.
     struct Done {
         PictureKey Key;

@@ -4,6 +4,7 @@
 #include "platform/LiningFigures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -29,6 +30,26 @@ int MiddleOfCapitals(TTF_Font* font) {
     int top = 0;
     TTF_GlyphMetrics32(font, 'H', nullptr, nullptr, nullptr, &top, nullptr);
     return TTF_FontAscent(font) - top / 2;
+}
+
+/// The smallest rectangle that holds every pixel of a rendered text that is not transparent.
+SDL_Rect InkOf(const SDL_Surface& drawn) {
+    int left = drawn.w;
+    int right = -1;
+    int top = drawn.h;
+    int bottom = -1;
+    for (int y = 0; y < drawn.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn.pixels) + y * drawn.pitch);
+        for (int x = 0; x < drawn.w; ++x) {
+            if ((row[x] & drawn.format->Amask) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right + 1 - left, bottom + 1 - top};
 }
 
 std::vector<unsigned char> ReadFile(const char* path) {
@@ -86,15 +107,46 @@ float Typesetter::Width(std::string_view line, TextStyle::Face face) {
 
 engine::Bounds Typesetter::Inked(std::string_view text, const TextStyle& style, engine::Vec2 box) {
     const engine::TextLayout layout = LayOut(text, style, box);
+    TTF_Font* font = Font(style.Font, ReferencePixels, 0);
+    const float unit = layout.Size / ReferencePixels;
+    const float toMiddle = static_cast<float>(MiddleOfCapitals(font));
+    const float lines = static_cast<float>(layout.Lines.size());
+
+    std::vector<std::pair<float, SDL_Rect>> widthsAndInk;
     float widest = 0;
-    for (const std::string& line : layout.Lines)
-        widest = std::max(widest, Width(line, style.Font) * layout.Size);
-    const engine::Vec2 size{widest, static_cast<float>(layout.Lines.size()) * layout.Size * engine::LineSpacing};
-    const auto offset = [](TextStyle::Align align, float room, float used) {
-        const float spare = (room - used) / 2;
-        return align == TextStyle::Align::Start ? -spare : align == TextStyle::Align::End ? spare : 0.0F;
-    };
-    return {{offset(style.Across, box.x, size.x), -offset(style.Down, box.y, size.y)}, size};
+    for (const std::string& line : layout.Lines) {
+        const Surface drawn(
+            TTF_RenderUTF8_Blended(font, engine::ReplaceAll(line, Stroke, "").c_str(), {255, 255, 255, 255}));
+        const float width = drawn ? static_cast<float>(drawn->w) * unit : 0;
+        widthsAndInk.emplace_back(width, drawn ? InkOf(*drawn) : SDL_Rect{});
+        widest = std::max(widest, width);
+    }
+
+    // Each line placed as Render places it: the middles of the capitals a line's spacing apart about the middle of
+    // the text, and the lines aligned in the widest one's width.
+    float left = widest;
+    float right = 0;
+    float top = -box.y;
+    float bottom = box.y;
+    for (std::size_t i = 0; i < widthsAndInk.size(); ++i) {
+        const auto& [width, ink] = widthsAndInk[i];
+        if (SDL_RectEmpty(&ink))
+            continue;
+        const float start = (widest - width) * static_cast<float>(style.Across) / 2;
+        const float middle = layout.Size * style.Spacing * ((lines - 1) / 2 - static_cast<float>(i));
+        left = std::min(left, start + static_cast<float>(ink.x) * unit);
+        right = std::max(right, start + static_cast<float>(ink.x + ink.w) * unit);
+        top = std::max(top, middle + (toMiddle - static_cast<float>(ink.y)) * unit);
+        bottom = std::min(bottom, middle + (toMiddle - static_cast<float>(ink.y + ink.h)) * unit);
+    }
+    if (right <= left)
+        return {};
+
+    // The text is aligned in the box as the canvas aligns it.
+    const float height = layout.Size * (1 + style.Spacing * (lines - 1));
+    const float across = static_cast<float>(static_cast<int>(style.Across) - 1) * (box.x - widest) / 2;
+    const float down = -static_cast<float>(static_cast<int>(style.Down) - 1) * (box.y - height) / 2;
+    return {{across - widest / 2 + (left + right) / 2, down + (top + bottom) / 2}, {right - left, top - bottom}};
 }
 
 Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& style, float scale, int outline) {
@@ -112,7 +164,7 @@ Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& st
     }
 
     // A whole size above the first line's middle and below the last's leaves room for accents and descenders.
-    const float spacing = layout.Size * scale * engine::LineSpacing;
+    const float spacing = layout.Size * scale * style.Spacing;
     const int height = Round(spacing * static_cast<float>(lines.size() - 1) + 2 * pixels);
     Surface page(Require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "text"));
     SDL_FillRect(page.get(), nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 0));

@@ -24,7 +24,8 @@ public:
     engine::TextLayout LayOut(std::string_view text, const engine::TextStyle& style, engine::Vec2 box);
     /// The width of a line at size 1, in canvas units.
     float Width(std::string_view line, engine::TextStyle::Face face);
-    /// Where the letters of a text laid out in `box` lie, about the box's centre.
+    /// Where the letters of a text laid out in `box` lie, about the box's centre: what its glyphs ink, from the top of
+    /// its first line's tallest letter to the foot of its last line's lowest descender.
     engine::Bounds Inked(std::string_view text, const engine::TextStyle& style, engine::Vec2 box);
 
     /// The text in white, its letters thickened by `outline` pixels, centred on a surface of its own size.

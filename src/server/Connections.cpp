@@ -1,173 +1,225 @@
 #include "server/Connections.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace server {
 
+namespace ip = boost::asio::ip;
+
 ConnectionTable::ConnectionTable(std::size_t connections, std::size_t bytes, std::size_t reserve)
-    : connections_(connections), bytes_(bytes), reserve_(reserve) {}
+    : connections_(connections), bytes_(bytes), reserve_(std::min(reserve, bytes)) {}
 
-bool ConnectionTable::Admit(Place& place) {
+ip::address ConnectionTable::SourceOf(const ip::address& from) {
+    if (!from.is_v6())
+        return from;
+    const ip::address_v6 v6 = from.to_v6();
+    if (v6.is_v4_mapped())
+        return ip::make_address_v4(ip::v4_mapped, v6);
+    constexpr std::size_t NetworkBytes = 8;
+    ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + NetworkBytes, bytes.end(), 0);
+    return ip::address_v6(bytes);
+}
+
+ConnectionTable::Admission ConnectionTable::Admit(const ip::address& from, Handle owner) {
     const std::scoped_lock locked(lock_);
-    if (open_ >= connections_ && !EvictLocked())
-        return false;
-    const auto address = addresses_.try_emplace(place.From).first;
-    place.Order = nextOrder_++;
-    place.Counted = true;
-    ++address->second.Connections;
+    Admission admission;
+    if (open_ >= connections_) {
+        const std::optional<Id> victim = Victim();
+        if (!victim)
+            return admission;
+        admission.Dropped = DropLocked(*victim, false);
+    }
+    const Id place = nextId_++;
+    Entry& entry = entries_.emplace(place, Entry{.From = SourceOf(from), .Owner = std::move(owner)}).first->second;
+    Source& source = sources_.try_emplace(entry.From).first->second;
+    ++source.Entries;
     ++open_;
-    Index(address, place);
-    return true;
+    Index(place, entry, source);
+    admission.Place = place;
+    return admission;
 }
 
-bool ConnectionTable::EvictOne() {
+ConnectionTable::Handle ConnectionTable::MakeRoom() {
     const std::scoped_lock locked(lock_);
-    return EvictLocked();
+    const std::optional<Id> victim = Victim();
+    return victim ? DropLocked(*victim, false) : Handle{};
 }
 
-bool ConnectionTable::EvictLocked() {
-    if (byReading_.empty())
-        return false;
-    const auto address = addresses_.find(std::prev(byReading_.end())->second);
-    const std::uint64_t order = address->second.Reading.begin()->second;
-    Place& victim = *places_.at(order);
-    // Its bytes stay booked until it has closed, but its place is free at once.
-    Uncount(address, victim);
-    victim.Evict();
-    return true;
+std::optional<ConnectionTable::Id> ConnectionTable::Victim() const {
+    if (!draining_.empty())
+        return *draining_.begin();
+    if (!silent_.empty())
+        return std::get<2>(*silent_.begin());
+    if (!coming_.empty())
+        return std::get<2>(*coming_.begin());
+    return std::nullopt;
 }
 
-void ConnectionTable::Index(Addresses::iterator address, Place& place) {
-    Address& from = address->second;
-    if (!from.Reading.empty())
-        byReading_.erase({from.Reading.size(), address->first});
-    from.Reading.emplace(place.Progress, place.Order);
-    byReading_.emplace(from.Reading.size(), address->first);
-    places_[place.Order] = &place;
-    place.Reading = true;
+ConnectionTable::Entry* ConnectionTable::Find(Id place) {
+    const auto found = entries_.find(place);
+    return found == entries_.end() ? nullptr : &found->second;
 }
 
-void ConnectionTable::Unindex(Address& address, const Place& place) {
-    const boost::asio::ip::address& from = place.From;
-    byReading_.erase({address.Reading.size(), from});
-    address.Reading.erase({place.Progress, place.Order});
-    if (!address.Reading.empty())
-        byReading_.emplace(address.Reading.size(), from);
-    places_.erase(place.Order);
+void ConnectionTable::RankSource(Source& source, bool add) {
+    const std::size_t shortfall = std::numeric_limits<std::size_t>::max() - source.Reading();
+    const auto change = [add](std::set<Rank>& ranks, const Rank& rank) {
+        if (add)
+            ranks.insert(rank);
+        else
+            ranks.erase(rank);
+    };
+    if (!source.Silent.empty())
+        change(silent_, {shortfall, 0, *source.Silent.begin()});
+    if (!source.Coming.empty())
+        change(coming_, {shortfall, source.Coming.begin()->first, source.Coming.begin()->second});
 }
 
-void ConnectionTable::Uncount(Addresses::iterator address, Place& place) {
-    if (place.Reading)
-        Unindex(address->second, place);
-    place.Reading = false;
-    place.Counted = false;
-    --address->second.Connections;
-    --open_;
-}
-
-void ConnectionTable::Forget(Addresses::iterator address) {
-    if (address->second.Connections == 0 && address->second.Held == 0)
-        addresses_.erase(address);
-}
-
-void ConnectionTable::Progress(Place& place, std::uint64_t received) {
-    const std::scoped_lock locked(lock_);
-    if (!place.Reading) {
-        place.Progress = received;
-        return;
+void ConnectionTable::Index(Id place, const Entry& entry, Source& source) {
+    RankSource(source, false);
+    if (entry.Now == State::Reading) {
+        if (entry.Progress == 0)
+            source.Silent.insert(place);
+        else
+            source.Coming.emplace(entry.Progress, place);
+        if (entry.Held > 0)
+            source.Holding.emplace(entry.Held, place);
+    } else if (entry.Now == State::Draining) {
+        draining_.insert(place);
     }
-    const auto address = addresses_.find(place.From);
-    Unindex(address->second, place);
-    place.Progress = received;
-    Index(address, place);
+    RankSource(source, true);
 }
 
-void ConnectionTable::StopReading(Place& place) {
-    const std::scoped_lock locked(lock_);
-    if (place.Reading)
-        Unindex(addresses_.find(place.From)->second, place);
-    place.Reading = false;
+void ConnectionTable::Unindex(Id place, const Entry& entry, Source& source) {
+    RankSource(source, false);
+    source.Silent.erase(place);
+    source.Coming.erase({entry.Progress, place});
+    source.Holding.erase({entry.Held, place});
+    draining_.erase(place);
+    RankSource(source, true);
 }
 
-std::size_t ConnectionTable::ShareOf(const Address& address) const {
-    const std::size_t holders = byHeld_.size() + (address.Held == 0 ? 1 : 0);
-    return (bytes_ - reserve_) / holders;
-}
-
-void ConnectionTable::SetHeld(Addresses::iterator address, std::size_t held) {
-    Address& from = address->second;
-    if (from.Held > 0)
-        byHeld_.erase({from.Held, address->first});
-    from.Held = held;
+void ConnectionTable::SetHeld(Source& source, const ip::address& from, std::size_t held) {
+    if (source.Held > 0)
+        byHeld_.erase({source.Held, from});
+    source.Held = held;
     if (held > 0)
-        byHeld_.emplace(held, address->first);
+        byHeld_.emplace(held, from);
 }
 
-void ConnectionTable::Release(Addresses::iterator address, Place& place) {
-    held_ -= place.Held;
-    SetHeld(address, address->second.Held - place.Held);
-    place.Held = 0;
+void ConnectionTable::Release(Entry& entry, Source& source) {
+    held_ -= entry.Held;
+    SetHeld(source, entry.From, source.Held - entry.Held);
+    entry.Held = 0;
 }
 
-bool ConnectionTable::CutGreediest(const boost::asio::ip::address& asking) {
-    if (byHeld_.empty())
-        return false;
-    const auto& [held, greediest] = *byHeld_.rbegin();
-    const auto address = addresses_.find(greediest);
-    if (greediest == asking || held <= ShareOf(address->second) || address->second.Reading.empty())
-        return false;
-    Place& victim = *places_.at(address->second.Reading.rbegin()->second);
-    // Its memory is freed as soon as it closes, a moment from now.
-    Release(address, victim);
-    Uncount(address, victim);
-    victim.Evict();
-    return true;
+ConnectionTable::Handle ConnectionTable::DropLocked(Id place, bool release) {
+    Entry& entry = entries_.at(place);
+    Source& source = sources_.at(entry.From);
+    Unindex(place, entry, source);
+    entry.Now = State::Dropped;
+    --open_;
+    if (release)
+        Release(entry, source);
+    return entry.Owner;
 }
 
-bool ConnectionTable::Book(Place& place, std::size_t bytes, Use use) {
+void ConnectionTable::Progress(Id place, std::uint64_t received) {
     const std::scoped_lock locked(lock_);
-    const std::size_t limit = use == Use::Body ? bytes_ - reserve_ : bytes_;
-    const auto address = addresses_.try_emplace(place.From).first;
-    if (address->second.Held + bytes > ShareOf(address->second)) {
-        Forget(address);
-        return false;
-    }
-    while (held_ + bytes > limit && CutGreediest(place.From)) {
-    }
-    if (held_ + bytes > limit) {
-        Forget(address);
-        return false;
-    }
-    SetHeld(address, address->second.Held + bytes);
-    place.Held += bytes;
-    held_ += bytes;
-    return true;
-}
-
-void ConnectionTable::GiveBack(Place& place) {
-    const std::scoped_lock locked(lock_);
-    const auto address = addresses_.find(place.From);
-    if (address != addresses_.end())
-        Release(address, place);
-}
-
-void ConnectionTable::Leave(Place& place) {
-    const std::scoped_lock locked(lock_);
-    const auto address = addresses_.find(place.From);
-    if (address == addresses_.end())
+    Entry* const entry = Find(place);
+    if (entry == nullptr || entry->Now != State::Reading)
         return;
-    if (place.Counted)
-        Uncount(address, place);
-    Release(address, place);
-    Forget(address);
+    Source& source = sources_.at(entry->From);
+    Unindex(place, *entry, source);
+    entry->Progress = received;
+    Index(place, *entry, source);
 }
 
-std::size_t ConnectionTable::Open() const {
+void ConnectionTable::Move(Id place, State to) {
     const std::scoped_lock locked(lock_);
-    return open_;
+    Entry* const entry = Find(place);
+    if (entry == nullptr || entry->Now == State::Dropped)
+        return;
+    Source& source = sources_.at(entry->From);
+    Unindex(place, *entry, source);
+    entry->Now = to;
+    Index(place, *entry, source);
 }
 
-std::size_t ConnectionTable::Held() const {
+void ConnectionTable::Answering(Id place) {
+    Move(place, State::Answering);
+}
+
+void ConnectionTable::Draining(Id place) {
+    Move(place, State::Draining);
+}
+
+std::optional<ConnectionTable::Handle> ConnectionTable::CutGreediest(const ip::address& asking, std::size_t wouldHold) {
+    for (auto at = byHeld_.rbegin(); at != byHeld_.rend() && at->first > wouldHold; ++at) {
+        if (at->second == asking)
+            continue;
+        const Source& source = sources_.at(at->second);
+        // Bytes of answers being written can't be had back until they are sent.
+        if (!source.Holding.empty())
+            return DropLocked(source.Holding.rbegin()->second, true);
+    }
+    return std::nullopt;
+}
+
+ConnectionTable::Booking ConnectionTable::Book(Id place, std::size_t bytes, Use use) {
     const std::scoped_lock locked(lock_);
-    return held_;
+    Booking booking;
+    Entry* const entry = Find(place);
+    if (entry == nullptr || entry->Now == State::Dropped)
+        return booking;
+    Source& source = sources_.at(entry->From);
+    const std::size_t limit = use == Use::Body ? bytes_ - reserve_ : bytes_;
+    while (held_ + bytes > limit) {
+        std::optional<Handle> cut = CutGreediest(entry->From, source.Held + bytes);
+        if (!cut)
+            return booking;
+        booking.Dropped.push_back(std::move(*cut));
+    }
+    Unindex(place, *entry, source);
+    entry->Held += bytes;
+    Index(place, *entry, source);
+    held_ += bytes;
+    SetHeld(source, entry->From, source.Held + bytes);
+    booking.Taken = true;
+    return booking;
+}
+
+void ConnectionTable::GiveBack(Id place) {
+    const std::scoped_lock locked(lock_);
+    Entry* const entry = Find(place);
+    if (entry == nullptr)
+        return;
+    Source& source = sources_.at(entry->From);
+    source.Holding.erase({entry->Held, place});
+    Release(*entry, source);
+}
+
+void ConnectionTable::Leave(Id place) {
+    const std::scoped_lock locked(lock_);
+    const auto found = entries_.find(place);
+    if (found == entries_.end())
+        return;
+    Entry& entry = found->second;
+    const auto source = sources_.find(entry.From);
+    if (entry.Now != State::Dropped) {
+        Unindex(place, entry, source->second);
+        --open_;
+    }
+    Release(entry, source->second);
+    entries_.erase(found);
+    if (--source->second.Entries == 0)
+        sources_.erase(source);
+}
+
+ConnectionTable::Figures ConnectionTable::Now() const {
+    const std::scoped_lock locked(lock_);
+    return {.Connections = open_, .Held = held_};
 }
 
 } // namespace server

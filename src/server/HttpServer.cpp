@@ -1,5 +1,6 @@
 #include "server/HttpServer.h"
 
+#include "server/Service.h"
 #include "server/Session.h"
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -21,7 +22,9 @@ using namespace std::chrono_literals;
 
 /// Each with a context of its own, so that they never wait for one another.
 constexpr std::size_t IoThreads = 5;
-/// How long accepting waits when the process has no file descriptor left and no connection can give way.
+/// How long accepting waits when the process has no file descriptor left: a moment for a connection that gave way to
+/// close, or longer when none could.
+constexpr auto ClosePause = 2ms;
 constexpr auto AcceptPause = 50ms;
 /// What the server waits for its connections to close once it is asked to stop, beyond the grace of the answers.
 constexpr auto StopMargin = 500ms;
@@ -41,12 +44,24 @@ void TurnAway(tcp::socket& socket) {
     socket.close(ignored);
 }
 
+/// What accepting fails with when the process or the system has run out of what a connection takes. The error comes
+/// in the system's category, so it is compared with the portable condition, never with a code of another category.
 bool OutOfDescriptors(const boost::system::error_code& problem) {
-    using boost::system::errc::make_error_code;
     namespace errc = boost::system::errc;
-    return problem == make_error_code(errc::too_many_files_open) ||
-           problem == make_error_code(errc::too_many_files_open_in_system) ||
-           problem == make_error_code(errc::no_buffer_space) || problem == make_error_code(errc::not_enough_memory);
+    return problem == errc::too_many_files_open || problem == errc::too_many_files_open_in_system ||
+           problem == errc::no_buffer_space || problem == errc::not_enough_memory;
+}
+
+/// Runs the context's handlers until it is stopped. A handler that throws ends, and with it the connection that it
+/// served, whose last handle it held; the others go on.
+void Serve(net::io_context& io) {
+    for (;;) {
+        try {
+            io.run();
+            return;
+        } catch (...) {
+        }
+    }
 }
 
 } // namespace
@@ -69,7 +84,7 @@ struct HttpServer::Listener {
         for (std::size_t count = 0; count < WorkerCount; ++count)
             Workers.emplace_back([this] { Shared.Work.Serve(); });
         for (Context& context : Contexts)
-            IoRunners.emplace_back([&context] { context.Io.run(); });
+            IoRunners.emplace_back([&context] { Serve(context.Io); });
     }
 
     ~Listener() {
@@ -112,25 +127,34 @@ struct HttpServer::Listener {
                 if (problem == net::error::operation_aborted || !context.Acceptor.is_open())
                     return;
                 if (OutOfDescriptors(problem)) {
-                    if (Shared.Table.EvictOne())
-                        return Accept(context);
-                    context.Pause.expires_after(AcceptPause);
+                    const ConnectionTable::Handle dropped = Shared.Table.MakeRoom();
+                    const bool room = !dropped.expired();
+                    Drop(dropped);
+                    context.Pause.expires_after(room ? ClosePause : AcceptPause);
                     context.Pause.async_wait([this, &context](boost::system::error_code waited) {
                         if (!waited)
                             Accept(context);
                     });
                     return;
                 }
-                if (!problem)
-                    Take(std::move(socket), context.Peer.address());
+                if (!problem) {
+                    try {
+                        Take(std::move(socket), context.Peer.address());
+                    } catch (...) {
+                        // The newcomer is closed as it goes; accepting goes on.
+                    }
+                }
                 Accept(context);
             });
     }
 
     void Take(tcp::socket socket, const net::ip::address& from) {
-        auto session = std::make_shared<Session>(Shared, std::move(socket), from);
-        if (Shared.Table.Admit(session->Place()))
-            session->Start();
+        auto session = std::make_shared<Session>(Shared, std::move(socket));
+        // Its place can be given to another from the moment that it is taken, and its handle closes it then.
+        const ConnectionTable::Admission admission = Shared.Table.Admit(from, session);
+        Drop(admission.Dropped);
+        if (admission.Place)
+            session->Start(*admission.Place);
         else
             TurnAway(session->Socket());
     }
@@ -162,5 +186,10 @@ HttpServer::HttpServer(const std::string& databaseFile, const std::string& host,
 }
 
 HttpServer::~HttpServer() = default;
+
+HttpServer::Load HttpServer::Now() const {
+    const ConnectionTable::Figures figures = listener_->Shared.Table.Now();
+    return {.Connections = figures.Connections, .HeldBytes = figures.Held};
+}
 
 } // namespace server

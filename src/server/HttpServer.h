@@ -28,12 +28,13 @@ struct Limits {
     /// For a whole request, its header and its body together, counted from the moment the connection was accepted;
     /// and as much again for writing the answer. A client that takes longer is dropped. The game gives up after 15 s.
     std::chrono::milliseconds RequestTime{15'000};
-    /// Connections open at once. When they are all taken, a new one takes the place of the one that has sent the least
-    /// of its request, among those of the address with the most requests still being sent.
+    /// Connections open at once. When they are all taken, a new one takes the place of another whose request is not
+    /// yet whole: see ConnectionTable for which.
     std::size_t Connections = 512;
     /// See Database.
     std::uint64_t DatabaseBytes = DefaultDatabaseBytes;
-    /// The bytes of bodies and large answers held in memory at once, which the addresses that hold any share equally.
+    /// The bytes of bodies and large answers held in memory at once. When they run short, the address that holds the
+    /// most gives way.
     std::size_t HeldBytes = std::size_t{64} << 20;
     /// Of HeldBytes, what bodies may not take, so that answers can still be made.
     std::size_t ReservedBytes = std::size_t{1} << 20;
@@ -66,6 +67,14 @@ public:
 
     /// "http://127.0.0.1:40123", or "http://[::1]:40123"
     const std::string& Address() const { return address_; }
+
+    struct Load {
+        std::size_t Connections = 0;
+        /// Of bodies and large answers.
+        std::size_t HeldBytes = 0;
+    };
+    /// What it holds now.
+    Load Now() const;
 
 private:
     struct Listener;

@@ -2,121 +2,82 @@
 
 #include "server/Clock.h"
 #include "server/Connections.h"
-#include "server/Endpoints.h"
 #include "server/Framing.h"
-#include "server/HttpServer.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/string_body.hpp>
 
-#include <condition_variable>
-#include <deque>
+#include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 namespace server {
 
-/// The requests that wait for a worker, at most a number of them beyond those that free workers are about to take;
-/// past it a request is turned away.
-class WorkQueue {
+struct Response;
+struct Service;
+
+/// One connection and the one request that it carries, from the first byte to the end of its answer. Only the thread
+/// that accepted it touches its socket; the worker that answers it sees its request and its answer, never its socket.
+class Session final : public Closable, public std::enable_shared_from_this<Session> {
 public:
-    using Job = std::function<void()>;
-
-    WorkQueue(std::size_t length, std::size_t workers, Handover* watch)
-        : length_(length), workers_(workers), watch_(watch) {}
-
-    /// False when it is full or stopped.
-    bool Push(Job job);
-    /// Runs jobs on the calling thread, one of the workers, until it is stopped.
-    void Serve();
-    /// Drops the jobs that wait, and wakes every worker.
-    void Stop();
-
-private:
-    /// Waits for a job; empty once it is stopped.
-    Job Pop();
-
-    const std::size_t length_;
-    const std::size_t workers_;
-    Handover* const watch_;
-    std::mutex lock_;
-    std::condition_variable ready_;
-    std::deque<Job> jobs_;
-    /// The workers that have taken a job and not yet finished it.
-    std::size_t busy_ = 0;
-    bool stopped_ = false;
-};
-
-class Session;
-
-/// What every connection shares.
-struct Service {
-    Service(Endpoints& endpoints, const Limits& limits);
-
-    void Enter(const std::shared_ptr<Session>& session);
-    void Leave(const Session* session);
-    /// Closes every connection but those whose answers are being written, which get a moment more.
-    void CloseAll();
-    std::size_t Sessions() const;
-
-    Endpoints& Answers;
-    const Limits Allowed;
-    Clock& Time;
-    ConnectionTable Table;
-    WorkQueue Work;
-
-private:
-    mutable std::mutex lock_;
-    std::unordered_map<const Session*, std::weak_ptr<Session>> sessions_;
-};
-
-/// One connection and the one request that it carries, from the first byte to the end of its answer.
-class Session : public std::enable_shared_from_this<Session> {
-public:
-    Session(Service& service, boost::asio::ip::tcp::socket socket, const boost::asio::ip::address& from);
-    ~Session();
+    Session(Service& service, boost::asio::ip::tcp::socket socket);
+    ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    ConnectionTable::Place& Place() { return place_; }
     boost::asio::ip::tcp::socket& Socket() { return stream_.socket(); }
-    void Start();
-    /// On any thread.
-    void CloseSoon(std::chrono::milliseconds grace);
+    /// Once it has its place in the table.
+    void Start(ConnectionTable::Id place);
+    void Drop(std::shared_ptr<Closable> self) override;
+    /// On any thread. It closes once its answer is written, or after `grace`, whichever comes first.
+    static void CloseSoon(std::shared_ptr<Session> session, std::chrono::milliseconds grace);
 
 private:
     void Read();
     void Received(std::size_t count);
     void SayGoAhead();
     void Dispatch();
-    void Work(Request request);
+    /// While the request is answered, learns whether the client resets the connection.
+    void Watch();
+    /// On a worker.
+    static void Work(const std::shared_ptr<Session>& self, Request request);
+    bool Take(std::size_t bytes, ConnectionTable::Use use);
     void Answer(Response response, const char* type);
     void Refuse(int status);
     void Write();
+    /// Reads and drops what is left of a refused request for a moment, so that a client that sends it all before it
+    /// reads gets to read its answer.
+    void Linger();
     void Drain();
-    /// Closes the connection when the request's time is up, whatever it waits for then.
-    void CloseAtDeadline();
+    /// Closes the connection at `at`, whatever it waits for then.
+    void CloseAt(Clock::Time at);
     void StopCounting();
     void Close();
 
     Service& service_;
     boost::beast::tcp_stream stream_;
+    const boost::asio::any_io_executor executor_;
     const std::unique_ptr<Clock::Alarm> timeUp_;
-    ConnectionTable::Place place_;
+    std::optional<ConnectionTable::Id> place_;
     Booking book_;
     boost::beast::flat_buffer buffer_;
     std::optional<RequestReader> reader_;
     boost::beast::http::response<boost::beast::http::string_body> answer_;
+    /// What is read and dropped: bytes after a whole request, and the rest of a refused one.
+    std::array<char, 2048> scrap_{};
     Clock::Time deadline_;
     std::uint64_t received_ = 0;
-    /// Whether the request's time counts: not while its work is done and its answer written.
+    std::size_t dropped_ = 0;
+    /// Set on its own thread, read by the worker: it has been reset or closed, and needs no answer.
+    std::atomic<bool> gone_ = false;
+    /// Whether the alarm counts: not while its work is done and its answer written.
     bool counting_ = false;
     bool goAheadSent_ = false;
     bool writing_ = false;
-    bool drainAfter_ = false;
+    bool lingerAfter_ = false;
 };
 
 } // namespace server

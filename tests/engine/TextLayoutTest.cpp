@@ -25,6 +25,13 @@ TEST(TextLayout, ShrinksUntilItFitsBothWays) {
     EXPECT_EQ(LayOut("a\nb", {400, 67}).Size, 30);
 }
 
+TEST(TextLayout, SetsItsLinesAsFarApartAsItsStyleSays) {
+    const auto measure = [](std::string_view line) { return 0.5F * line.size(); };
+    // Two lines of 40 take 40 + 48 units at the usual spacing, and 40 + 40 at a spacing of 1.
+    EXPECT_EQ(LayOutText("a\nb", {.Size = 40}, {400, 80}, measure).Size, 36);
+    EXPECT_EQ(LayOutText("a\nb", {.Size = 40, .Spacing = 1}, {400, 80}, measure).Size, 40);
+}
+
 TEST(TextLayout, KeepsAMarginAtTheSidesOfItsBox) {
     // Words that would fill the box edge to edge go on two lines, or else shrink.
     EXPECT_THAT(LayOut("Dodge Skills", {240, 100}).Lines, ElementsAre("Dodge", "Skills"));

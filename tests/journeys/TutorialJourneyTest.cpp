@@ -116,15 +116,9 @@ void GatherWords(engine::Scene& scene, SceneObject& object, std::vector<SceneObj
         GatherWords(scene, *child, words);
 }
 
-bool OfAControl(const SceneObject& label) {
-    for (const SceneObject* step = &label; step; step = step->Parent())
-        if (step->AsButton && step->AsButton->Interactable)
-            return true;
-    return false;
-}
-
-/// The hand lies over the words of no control, those of the control it points at included. While the player picks and
-/// equips the Hatchet, the hint lies over none of the inventory's words either.
+/// The hand lies over no letter in sight: not those of a control, the one it points at included, nor a dialog's own
+/// text, nor the hint's. While the player picks and equips the Hatchet, the hint lies over none of the inventory's
+/// words either.
 void ExpectNoWordsCovered(Newcomer& player, std::string_view path) {
     engine::Scene& scene = player.Game().Scene;
     const SceneObject& picture = player.Find("PointerLoc").Child("Hand").Child(0);
@@ -142,6 +136,8 @@ void ExpectNoWordsCovered(Newcomer& player, std::string_view path) {
     std::vector<SceneObject*> words;
     GatherWords(scene, scene.Root(), words);
     cover.Show();
+    if (player.Sees("ForceMessage"))
+        words.push_back(&player.Find("ForceText"));
 
     const SceneObject* inventory =
         path.starts_with("Inventory/") && player.Sees("ForceMessage") ? &player.Find("Inventory") : nullptr;
@@ -149,8 +145,7 @@ void ExpectNoWordsCovered(Newcomer& player, std::string_view path) {
     for (const SceneObject* label : words) {
         const engine::Bounds letters = platform::InkedText(label->AsLabel->Text, label->AsLabel->Style, label->Size);
         const engine::Vec2 at = label->WorldPosition() + letters.Center;
-        EXPECT_FALSE(OfAControl(*label) &&
-                     std::ranges::any_of(hand, [&](const Circle& part) { return Overlap(part, at, letters.Size); }))
+        EXPECT_FALSE(std::ranges::any_of(hand, [&](const Circle& part) { return Overlap(part, at, letters.Size); }))
             << "the hand covers \"" << label->AsLabel->Text << "\"";
         EXPECT_FALSE(Within(*label, inventory) && Overlap(hint.WorldPosition(), hint.Size, at, letters.Size))
             << "the hint covers \"" << label->AsLabel->Text << "\"";

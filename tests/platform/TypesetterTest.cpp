@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -51,6 +52,41 @@ TEST(Typesetter, TitleFiguresStandAsTallAsCapitalsAtEverySize) {
         // An old-style zero, one or two only reaches the height of an "x", and a five or a nine hangs from it.
         for (const std::string_view digit : {"0", "1", "2", "5", "9"})
             EXPECT_LE(top(digit), capital + 1 + size / 60) << digit << " at " << size;
+    }
+}
+
+TEST(Typesetter, FindsTheLettersWhereItDrawsThem) {
+    Typesetter typesetter;
+    constexpr float Scale = 4;
+    for (const float spacing : {1.0F, 1.2F}) {
+        const engine::TextStyle style{.Size = 30, .Spacing = spacing};
+        for (const char* text : {"Boost Dodge", "Healing Wave", "Kite", "Ice\nVulnerability"}) {
+            const engine::Vec2 box{180, 100};
+            const Surface drawn = typesetter.Render(typesetter.LayOut(text, style, box), style, Scale, 0);
+            // The canvas draws the text's picture about the middle of its box.
+            int left = drawn->w, right = 0, top = drawn->h, bottom = 0;
+            for (int row = 0; row < drawn->h; ++row)
+                for (int column = 0; column < drawn->w; ++column) {
+                    std::uint32_t value = 0;
+                    std::memcpy(&value,
+                                static_cast<const std::uint8_t*>(drawn->pixels) + row * drawn->pitch + column * 4, 4);
+                    if (value >> 24 == 0)
+                        continue;
+                    left = std::min(left, column);
+                    right = std::max(right, column + 1);
+                    top = std::min(top, row);
+                    bottom = std::max(bottom, row + 1);
+                }
+            const engine::Bounds inked = typesetter.Inked(text, style, box);
+            const auto units = [&](int pixels, int whole) {
+                return (static_cast<float>(pixels) - whole / 2.0F) / Scale;
+            };
+            SCOPED_TRACE(text);
+            EXPECT_NEAR(inked.Center.x - inked.Size.x / 2, units(left, drawn->w), 1.5F);
+            EXPECT_NEAR(inked.Center.x + inked.Size.x / 2, units(right, drawn->w), 1.5F);
+            EXPECT_NEAR(inked.Center.y + inked.Size.y / 2, -units(top, drawn->h), 1.5F);
+            EXPECT_NEAR(inked.Center.y - inked.Size.y / 2, -units(bottom, drawn->h), 1.5F);
+        }
     }
 }
 

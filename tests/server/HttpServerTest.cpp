@@ -50,7 +50,12 @@ TEST(HttpServer, AnUploadThatIsCutShortOrTooLargeLeavesTheOldSave) {
         RawClient cutShort(PortOf(running));
         cutShort.Send(Header("Content-Length: 8\r\n") + "half");
     }
-    EXPECT_EQ(client.Put(upload, std::string(MaxBodyBytes + 1, 'x')).Status, Status::TooLarge);
+    {
+        // The refusal comes before the body, and only a little of that is read after it.
+        RawClient tooLarge(PortOf(running));
+        tooLarge.Send(Header(fmt::format("Content-Length: {}\r\n", MaxBodyBytes + 1)) + std::string(100'000, 'x'));
+        EXPECT_EQ(StatusOf(tooLarge.Reply()), Status::TooLarge);
+    }
     EXPECT_EQ(client.Put(upload, Save("whole") + "and more").Status, Status::BadRequest);
     EXPECT_EQ(client.Get("/CloudDownload.php?id=7&name=Ash").Body, Save("whole"));
 }
@@ -229,14 +234,109 @@ TEST(HttpServer, AnAddressPastItsShareGivesWayToAnother) {
         greedy.emplace_back(PortOf(running));
         greedy.back().Send(header + body.substr(0, body.size() - 1));
     }
+    // Whole but for a byte, and held, before the other starts.
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes >= 2 * (body.size() - 1); }));
     RawClient other(PortOf(running), {.From = "127.0.0.2"});
     other.Send(header + body);
     EXPECT_EQ(StatusOf(other.Reply()), Status::Ok);
-    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, body);
+    // Its body is held until its connection has closed, and the download needs the room.
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes < body.size(); }));
+    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body.size(), body.size());
     int whole = 0;
     for (RawClient& one : greedy)
         whole += one.Send(body.substr(body.size() - 1)) && StatusOf(one.Reply()) == Status::Ok ? 1 : 0;
     EXPECT_LE(whole, 1) << "the greedy address kept no more than its share";
+}
+
+/// Addresses of loopback other than 127.0.0.1, each a client of its own.
+std::vector<std::string> Addresses(int count, int third = 1) {
+    std::vector<std::string> addresses;
+    for (int at = 0; at < count; ++at)
+        addresses.push_back(fmt::format("127.0.{}.{}", third + at / 250, 1 + at % 250));
+    return addresses;
+}
+
+TEST(HttpServer, AFewBytesHeldByManyAddressesRefuseNobody) {
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
+    const std::vector<std::string> addresses = Addresses(90);
+    std::vector<RawClient> holding;
+    for (const std::string& address : addresses) {
+        holding.emplace_back(PortOf(running), RawClient::Options{.From = address.c_str()});
+        holding.back().Send(Header("Content-Length: 100\r\n") + "x");
+    }
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes == addresses.size(); }));
+    const std::string save = Save(std::string(800'000, 's'));
+    const HttpClient client(PortOf(running));
+    EXPECT_EQ(client.Put("/CloudUpload.php?id=8&name=Ash", save).Status, Status::Ok);
+    EXPECT_EQ(client.Get("/CloudDownload.php?id=8&name=Ash").Body, save);
+}
+
+TEST(HttpServer, APacedUploadOutlastsAFloodOfNewcomersFromLowerAddresses) {
+    Limits limits = Patient;
+    limits.Connections = 20;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
+    const std::string save = Save(std::string(800'000, 's'));
+    RawClient upload(PortOf(running), {.From = "127.0.9.9"});
+    upload.Send(Header(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", save.size())));
+    // Its header has been read, so that it has come further than any newcomer.
+    ASSERT_EQ(upload.ReceiveSome(), "HTTP/1.1 100 Continue\r\n\r\n");
+    const std::vector<std::string> addresses = Addresses(200);
+    std::vector<RawClient> flood;
+    constexpr std::size_t Piece = 50'000;
+    auto next = addresses.begin();
+    for (std::size_t sent = 0; sent < save.size(); sent += Piece) {
+        for (int count = 0; count < 12 && next != addresses.end(); ++count, ++next)
+            flood.emplace_back(PortOf(running), RawClient::Options{.From = next->c_str()});
+        ASSERT_TRUE(upload.Send(std::string_view(save).substr(sent, Piece)));
+    }
+    EXPECT_EQ(StatusOf(upload.Reply()), Status::Ok);
+    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, save);
+}
+
+TEST(HttpServer, RefusedRequestsGiveWayToNewcomersAndAreReadOnlyForAMoment) {
+    ManualClock clock;
+    Limits limits = Patient;
+    limits.Time = &clock;
+    limits.Connections = 8;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
+    std::vector<RawClient> refused;
+    for (std::size_t count = 0; count < limits.Connections; ++count) {
+        refused.emplace_back(PortOf(running), RawClient::Options{.From = "127.0.0.2"});
+        refused.back().Send(Header(count % 2 == 0 ? "Content-Length: 99999999\r\n" : "Transfer-Encoding: chunked\r\n"));
+        EXPECT_NE(StatusOf(refused.back().ReceiveSome()), Status::Ok);
+    }
+    // They have had their answers: a newcomer takes the place of one.
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return TellsTheTime(running); }));
+    const auto open = [&running] { return running.Now().Connections; };
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return open() == limits.Connections - 1; }));
+    // What is left of a refused request is read up to 64 KiB, and for two seconds.
+    EXPECT_TRUE(refused.back().Send(std::string(std::size_t{64} << 10, 'x')));
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return open() == limits.Connections - 2; }));
+    clock.Move(1'999ms);
+    EXPECT_EQ(open(), limits.Connections - 2);
+    clock.Move(1ms);
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return open() == 0; }));
+}
+
+TEST(HttpServer, NewcomersFromManyThreadsAtAFullTableLeaveItServing) {
+    Limits limits = Patient;
+    limits.Connections = 4;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
+    const std::vector<std::string> addresses = Addresses(8);
+    std::vector<std::thread> threads;
+    for (const std::string& address : addresses)
+        threads.emplace_back([&running, &address] {
+            for (int count = 0; count < 300; ++count) {
+                RawClient client(PortOf(running), {.From = address.c_str()});
+                if (count % 3 == 0)
+                    client.Send("GET /Time.php HTTP/1.1\r\n");
+                if (count % 2 == 0)
+                    client.Reset();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return TellsTheTime(running); }));
 }
 
 TEST(HttpServer, BooksAnAnswerBeforeItIsMade) {

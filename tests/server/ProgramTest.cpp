@@ -31,8 +31,10 @@ using namespace std::chrono_literals;
 /// The server program, run on its own as another process.
 class Program {
 public:
-    explicit Program(std::vector<std::string> arguments) {
+    /// `runner`, if any, is a program that starts it, such as one that sets its limits.
+    explicit Program(std::vector<std::string> arguments, const std::vector<std::string>& runner = {}) {
         arguments.insert(arguments.begin(), OMBREKIN_SERVER_PROGRAM);
+        arguments.insert(arguments.begin(), runner.begin(), runner.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -44,7 +46,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         output_ = fdopen(out[0], "r");
@@ -145,7 +147,8 @@ TEST(Program, RefusesToRunWithoutADatabaseOrOnATakenPort) {
 /// A program started on a port of loopback that it finds free itself, with more arguments. A port found free here and
 /// then handed to it could be taken meanwhile by a connection of a test running beside this one.
 struct Running {
-    explicit Running(std::vector<std::string> arguments) : It(std::move(arguments)) {
+    explicit Running(std::vector<std::string> arguments, const std::vector<std::string>& runner = {})
+        : It(std::move(arguments), runner) {
         constexpr std::string_view Listening = "Listening on http://127.0.0.1:";
         const std::string line = It.FirstLine();
         EXPECT_TRUE(line.starts_with(Listening)) << line;
@@ -185,6 +188,17 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
     EXPECT_TRUE(server.TellsTheTime());
     EXPECT_TRUE(silent.front().Closes());
     EXPECT_FALSE(silent.back().HasClosed());
+    EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
+}
+
+TEST(Program, WithNoFileDescriptorLeftASilentConnectionMakesRoomForANewcomer) {
+    // Far fewer descriptors than connections allowed, so that they run out first.
+    Running server({"--db", Database::InMemory}, {"prlimit", "--nofile=64:64", "--"});
+    std::vector<RawClient> silent;
+    for (int count = 0; count < 100; ++count)
+        silent.emplace_back(server.Port);
+    EXPECT_TRUE(server.TellsTheTime());
+    EXPECT_TRUE(silent.front().Closes()) << "the oldest went first";
     EXPECT_EQ(server.It.End(), EXIT_SUCCESS);
 }
 

@@ -72,8 +72,8 @@ public:
         setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }
 
-    /// Closes the sending end, as a client that has gone does, and waits until the server's end has taken that in,
-    /// whether or not the server has closed its own end since.
+    /// Closes the sending end, as a client that has sent all that it will does, and waits until the server's end has
+    /// taken that in, whether or not the server has closed its own end since.
     bool HalfClose() {
         shutdown(socket_, SHUT_WR);
         return ombrekin::test::Eventually([this] {
@@ -85,7 +85,7 @@ public:
         });
     }
 
-    /// Ends the connection with a reset rather than a close.
+    /// Ends the connection with a reset, as a client that has gone does.
     void Reset() {
         const linger now{.l_onoff = 1, .l_linger = 0};
         setsockopt(socket_, SOL_SOCKET, SO_LINGER, &now, sizeof now);

@@ -2,7 +2,7 @@
 
 #include "server/HttpClient.h"
 #include "server/RawClient.h"
-#include "server/Session.h"
+#include "server/WorkQueue.h"
 #include "support/Eventually.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +10,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 namespace server {
 namespace {
@@ -78,6 +80,19 @@ TEST(WorkQueue, WhatFreeWorkersAreAboutToTakeDoesNotWaitForOne) {
     EXPECT_FALSE(queue.Push([] {})) << "once stopped";
 }
 
+TEST(WorkQueue, AJobThatThrowsEndsAloneAndItsWorkerGoesOn) {
+    WorkQueue queue(4, 1, nullptr);
+    int done = 0;
+    EXPECT_TRUE(queue.Push([] { throw std::logic_error("a fault"); }));
+    EXPECT_TRUE(queue.Push([] { throw std::bad_alloc(); }));
+    EXPECT_TRUE(queue.Push([&] {
+        ++done;
+        queue.Stop();
+    }));
+    queue.Serve();
+    EXPECT_EQ(done, 1);
+}
+
 /// A server whose workers are each held with a request, until the test opens the gate.
 class BusyServer : public testing::Test {
 protected:
@@ -94,7 +109,7 @@ protected:
 
     /// On a connection of its own.
     RawClient& Send(const std::string& target) {
-        clients.emplace_back(PortOf(running));
+        clients.emplace_back(PortOf(*running));
         clients.back().Send("GET " + target + " HTTP/1.1\r\nHost: here\r\n\r\n");
         return clients.back();
     }
@@ -107,12 +122,12 @@ protected:
         return client;
     }
 
-    std::string Leaders() const { return HttpClient(PortOf(running)).Get("/GetLeader.php").Body; }
+    std::string Leaders() const { return HttpClient(PortOf(*running)).Get("/GetLeader.php").Body; }
 
     Gate gate;
     // Longer than any test waits, so that no client's time is up while it waits for a worker.
-    const HttpServer running{Database::InMemory, Loopback, HttpServer::AnyPort,
-                             Limits{.RequestTime = 10min, .QueuedRequests = QueueLength, .Watch = &gate}};
+    std::optional<HttpServer> running{std::in_place, Database::InMemory, Loopback, HttpServer::AnyPort,
+                                      Limits{.RequestTime = 10min, .QueuedRequests = QueueLength, .Watch = &gate}};
     std::deque<RawClient> clients;
     std::vector<RawClient*> held;
     std::vector<RawClient*> queued;
@@ -124,7 +139,7 @@ TEST_F(BusyServer, TurnsAwayARequestPastItsQueueAndAnswersTheQueuedOnesOnceItIsF
 
     RawClient& past = Send("/SendLeader.php?name=Past");
     EXPECT_EQ(StatusOf(past.Reply()), Status::Busy);
-    EXPECT_EQ(HttpClient(PortOf(running)).Get("/Time.php").Status, Status::Ok) << "it needs no worker";
+    EXPECT_EQ(HttpClient(PortOf(*running)).Get("/Time.php").Status, Status::Ok) << "it needs no worker";
 
     gate.Open();
     for (RawClient* client : held)
@@ -135,17 +150,38 @@ TEST_F(BusyServer, TurnsAwayARequestPastItsQueueAndAnswersTheQueuedOnesOnceItIsF
     EXPECT_EQ(StatusOf(Send("/SendLeader.php?name=Later").Reply()), Status::Ok) << "the queue has room again";
 }
 
-TEST_F(BusyServer, DropsAQueuedRequestWhoseClientHasGoneBeforeAnyWork) {
+TEST_F(BusyServer, AnswersAClientThatHasSentAllAndDropsOneThatHasGoneBeforeAnyWork) {
     RawClient& gone = Queue("/SendLeader.php?name=Gone");
-    RawClient& stays = Queue("/SendLeader.php?name=Stays");
-    ASSERT_TRUE(gone.HalfClose());
+    RawClient& sentAll = Queue("/SendLeader.php?name=SentAll");
+    gone.Reset();
+    ASSERT_TRUE(sentAll.HalfClose());
 
     gate.Open();
-    EXPECT_EQ(StatusOf(stays.Reply()), Status::Ok);
-    EXPECT_EQ(gone.Reply(), "");
-    EXPECT_TRUE(gone.HasClosed()) << "closed without an answer";
+    EXPECT_EQ(StatusOf(sentAll.Reply()), Status::Ok);
     ASSERT_TRUE(gate.Reaches(&Counts::Done, HttpServer::WorkerCount + 2));
-    EXPECT_EQ(Leaders(), "Stays");
+    EXPECT_EQ(Leaders(), "SentAll");
+}
+
+TEST_F(BusyServer, StopsWhileItsWorkersHoldRequestsAndOthersWait) {
+    Queue("/SendLeader.php?name=Waits");
+    std::vector<RawClient*> reading;
+    for (int count = 0; count < 8; ++count) {
+        clients.emplace_back(PortOf(*running));
+        clients.back().Send("PUT /CloudUpload.php?id=7&name=Ash HTTP/1.1\r\nContent-Length: 10\r\n\r\nhalf");
+        reading.push_back(&clients.back());
+    }
+    // The server stops with its workers held, a request queued and others being read; the workers go on once it
+    // has closed their connections.
+    std::thread opener([this] {
+        EXPECT_EQ(held.front()->Reply(), "");
+        gate.Open();
+    });
+    running.reset();
+    opener.join();
+    for (RawClient* client : held)
+        EXPECT_EQ(client->Reply(), "") << "its answer had nowhere to go";
+    for (RawClient* client : reading)
+        EXPECT_TRUE(client->Closes());
 }
 
 } // namespace
