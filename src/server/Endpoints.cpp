@@ -25,7 +25,7 @@ struct Call {
     engine::DateTime Now;
 };
 
-BlobBooking BookOf(const Call& call) {
+Booking BookOf(const Call& call) {
     return call.Asked.Book;
 }
 

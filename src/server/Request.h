@@ -34,7 +34,8 @@ struct Refusal : std::runtime_error {
     int Code;
 };
 
-/// Asked before a request or its answer keeps more bytes in memory; false when they may not be had.
+/// Asked before a request or its answer keeps more bytes in memory, such as a body that grows or a blob about to be
+/// read; false when they may not be had.
 using Booking = std::function<bool(std::size_t bytes)>;
 
 /// A request as it arrived, by whatever transport.
