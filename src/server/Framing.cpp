@@ -143,8 +143,10 @@ std::size_t RequestReader::PutHeader(std::string_view bytes) {
     if (lineEnds_ == 0) {
         // The parser takes the request line whole or not at all, so it is shown the line once its end has come, and
         // alone when its version is read as another.
-        const std::size_t end = shown.find('\n');
+        // The bytes come again with more after them, so what has been searched already is not searched again.
+        const std::size_t end = shown.find('\n', searched_);
         if (end == std::string_view::npos) {
+            searched_ = shown.size();
             if (cut)
                 Refuse(Status::HeaderTooLarge);
             return 0;
@@ -212,6 +214,11 @@ void RequestReader::CheckHeader() {
 
 bool RequestReader::AwaitsGoAhead() const {
     return goAheadAsked_ && refusal_ == 0 && !parser_.is_done() && parser_.get().body().Bytes.empty();
+}
+
+std::size_t RequestReader::BodyMemory() const {
+    const std::string& bytes = parser_.get().body().Bytes;
+    return bytes.capacity() > std::string().capacity() ? bytes.capacity() + 1 : 0;
 }
 
 Request RequestReader::Take() {

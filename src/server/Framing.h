@@ -79,6 +79,8 @@ public:
     bool AwaitsGoAhead() const;
     /// Whether more of the request may still come: a body that is not whole, or bytes whose end is not known.
     bool LeftUnread() const { return !parser_.is_done(); }
+    /// The memory that the body's bytes take: their block, or nothing while they fit within the string itself.
+    std::size_t BodyMemory() const;
 
     /// Once it is Done.
     Request Take();
@@ -98,6 +100,8 @@ private:
     std::size_t headerBytes_ = 0;
     /// The ends of the lines among them, the request line's included.
     std::size_t lineEnds_ = 0;
+    /// How far the bytes have been searched for the request line's end.
+    std::size_t searched_ = 0;
     bool endedWithLineFeed_ = false;
     bool goAheadAsked_ = false;
 };
