@@ -12,12 +12,6 @@
 
 namespace server {
 
-/// The header's bytes: every byte from the request line's first to the LF of the blank line that ends the header, both
-/// included. One past it is 431.
-inline constexpr std::size_t MaxHeaderBytes = std::size_t{16} << 10;
-/// The header's fields, the lines between the request line and the blank line. One past it is 431. A browser sends 15.
-inline constexpr std::size_t MaxHeaderFields = 100;
-
 /// A request's body, which grows as its bytes arrive and books each growth of its memory before it is made, never the
 /// length that the header states.
 struct BookedBody {

@@ -10,6 +10,11 @@ namespace server {
 
 inline constexpr std::size_t MaxNameBytes = 128;
 inline constexpr std::size_t MaxBodyBytes = std::size_t{8} << 20;
+/// The header's bytes: every byte from the request line's first to the LF of the blank line that ends the header, both
+/// included. One past it is 431.
+inline constexpr std::size_t MaxHeaderBytes = std::size_t{16} << 10;
+/// The header's fields, the lines between the request line and the blank line. One past it is 431. A browser sends 15.
+inline constexpr std::size_t MaxHeaderFields = 100;
 
 namespace Status {
 inline constexpr int Ok = 200;
