@@ -3,6 +3,7 @@
 #include <boost/beast/http/error.hpp>
 
 #include <algorithm>
+#include <new>
 
 namespace server {
 namespace {
@@ -113,20 +114,26 @@ std::size_t RequestReader::Put(std::string_view bytes, boost::beast::error_code&
 
 std::size_t RequestReader::Feed(std::string_view bytes) {
     std::size_t taken = 0;
-    while (refusal_ == 0 && !parser_.is_done() && taken < bytes.size()) {
-        const std::string_view rest = bytes.substr(taken);
-        std::size_t used = 0;
-        if (!parser_.is_header_done()) {
-            used = PutHeader(rest);
-        } else {
-            boost::beast::error_code problem;
-            used = Put(rest, problem);
-            if (problem && problem != http::error::need_more)
-                Refuse(StatusOf(problem));
+    // The parser's fields, the body and its booking all take memory, which may be short; the request is then refused
+    // and what the parser holds is dropped with the reader.
+    try {
+        while (refusal_ == 0 && !parser_.is_done() && taken < bytes.size()) {
+            const std::string_view rest = bytes.substr(taken);
+            std::size_t used = 0;
+            if (!parser_.is_header_done()) {
+                used = PutHeader(rest);
+            } else {
+                boost::beast::error_code problem;
+                used = Put(rest, problem);
+                if (problem && problem != http::error::need_more)
+                    Refuse(StatusOf(problem));
+            }
+            taken += used;
+            if (used == 0)
+                break;
         }
-        taken += used;
-        if (used == 0)
-            break;
+    } catch (const std::bad_alloc&) {
+        Refuse(Status::Busy);
     }
     return taken;
 }

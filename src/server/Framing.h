@@ -61,7 +61,8 @@ public:
     /// Bodies are booked with `book`, which must outlive the reader.
     explicit RequestReader(const Booking& book);
 
-    /// Takes what it can of the bytes, and gives how many it took; the rest must come again, with more after it.
+    /// Takes what it can of the bytes, and gives how many it took; the rest must come again, with more after it. When
+    /// memory runs short it refuses the request with 503.
     std::size_t Feed(std::string_view bytes);
 
     bool HeaderDone() const { return parser_.is_header_done(); }

@@ -202,5 +202,11 @@ TEST(RequestReader, ABodyWhoseMemoryIsRefusedIsBusyAndHoldsNoMore) {
     }
 }
 
+TEST(RequestReader, ARequestIsBusyWhenMemoryRunsShort) {
+    const Booking failing = [](std::size_t) -> bool { throw std::bad_alloc(); };
+    RequestReader reader(failing);
+    EXPECT_EQ(Read(reader, PutHeader(100) + std::string(100, 'b'), InPiecesOf(50)).Status, Status::Busy);
+}
+
 } // namespace
 } // namespace server
