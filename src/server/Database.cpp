@@ -67,7 +67,7 @@ void Store(const Lease& statement, const std::string& bytes) {
 /// The blob of the first row of a query that gives its rowid and its length, read straight into the text that is
 /// given back, once its length is booked. The query, still on its row, keeps the row from changing meanwhile.
 std::optional<std::string> FirstBlob(SQLite::Database& sql, const Lease& query, const char* table, const char* column,
-                                     const BlobBooking& book) {
+                                     const Booking& book) {
     if (!query->executeStep())
         return std::nullopt;
     const std::int64_t rowid = query->getColumn(0).getInt64();
@@ -226,7 +226,7 @@ void Database::StoreParty(const std::string& name, int rating, const std::string
     transaction.commit();
 }
 
-std::optional<std::string> Database::FindOpponent(const std::string& name, int rating, const BlobBooking& book) const {
+std::optional<std::string> Database::FindOpponent(const std::string& name, int rating, const Booking& book) const {
     return FirstBlob(*sql_,
                      Prepare(*sql_, *statements_,
                              "SELECT rowid, length(party) FROM parties ORDER BY name = ?, abs(rating - ?), rowid DESC "
@@ -306,7 +306,7 @@ bool Database::HasRoomForSave() const {
     return count == 0 || bytes + bytes / count <= sizeLimit_;
 }
 
-std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name, const BlobBooking& book) const {
+std::optional<std::string> Database::FindSave(std::int64_t id, const std::string& name, const Booking& book) const {
     return FirstBlob(
         *sql_,
         Prepare(*sql_, *statements_, "SELECT rowid, length(save) FROM saves WHERE id = ? AND name = ?", id, name),

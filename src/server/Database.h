@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DateTime.h"
+#include "server/Request.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,9 +28,6 @@ struct NoMemory : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Asked for the bytes of a blob before it is read; false when they may not be had.
-using BlobBooking = std::function<bool(std::size_t bytes)>;
-
 /// All that the server remembers, within a size. A change is committed when its call returns; one that fails throws
 /// and changes nothing. For one thread at a time; a file may be opened again, by other threads, for reading only,
 /// and a read then never waits for a change being written.
@@ -52,7 +50,7 @@ public:
     /// Throws Full when the saves leave no room for it.
     void StoreParty(const std::string& name, int rating, const std::string& party, engine::DateTime now);
     /// The party nearest to `rating` under another name, or else the one under `name`.
-    std::optional<std::string> FindOpponent(const std::string& name, int rating, const BlobBooking& book = {}) const;
+    std::optional<std::string> FindOpponent(const std::string& name, int rating, const Booking& book = {}) const;
 
     /// A name is listed once, and only among the first LeaderRows. The first arrival on or after the reset date starts
     /// a new list.
@@ -68,7 +66,7 @@ public:
     /// Full when the parties and reports can't give way for what it adds.
     void StoreSave(std::int64_t id, const std::string& name, const std::string& save);
     /// Throws NoMemory when `book` refuses its length.
-    std::optional<std::string> FindSave(std::int64_t id, const std::string& name, const BlobBooking& book = {}) const;
+    std::optional<std::string> FindSave(std::int64_t id, const std::string& name, const Booking& book = {}) const;
     bool HasSaves(std::int64_t id) const;
     bool HasSave(std::int64_t id, const std::string& name) const;
     /// Whether the saves leave room for one more of their average size.

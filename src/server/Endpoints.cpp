@@ -4,10 +4,13 @@
 #include "nrbf/FormatError.h"
 #include "nrbf/Graph.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <date/date.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <new>
 #include <random>
 
 namespace server {
@@ -25,7 +28,7 @@ struct Call {
     engine::DateTime Now;
 };
 
-BlobBooking BookOf(const Call& call) {
+Booking BookOf(const Call& call) {
     return call.Asked.Book;
 }
 
@@ -150,6 +153,38 @@ const Route* RouteOf(const Request& request) {
     return route == std::end(Routes) ? nullptr : route;
 }
 
+/// The answer to what `answer` throws, so that no request ends the process: 503 when memory is short, 507 when the
+/// database or its disk has no room, 500 for anything else. Should even the answer to it throw, 500 with no body, which
+/// takes no memory.
+template <typename Answer, typename Answering>
+Answer Guarded(const Answering& answer) noexcept {
+    try {
+        try {
+            return answer();
+        } catch (const Refusal& refusal) {
+            return Response{refusal.Code, refusal.what()};
+        } catch (const Full& full) {
+            return Response{Status::Full, full.what()};
+        } catch (const NoMemory&) {
+            return Response{Status::Busy, "Busy"};
+        } catch (const std::bad_alloc&) {
+            return Response{Status::Busy, "Busy"};
+        } catch (const SQLite::Exception& failure) {
+            // The primary code, whether or not the extended ones are on.
+            constexpr int Primary = 0xFF;
+            switch (failure.getErrorCode() & Primary) {
+            case SQLITE_FULL: return Response{Status::Full, "No room on the disk"};
+            case SQLITE_NOMEM: return Response{Status::Busy, "Busy"};
+            default: return Response{Status::Failed, "The database failed"};
+            }
+        } catch (...) {
+            return Response{Status::Failed, "Failed"};
+        }
+    } catch (...) {
+        return Response{Status::Failed, {}};
+    }
+}
+
 /// The answer that needs nothing of the database, if there is one.
 std::optional<Response> AnswerAlone(const Route* route, const Request& request) {
     if (route == nullptr)
@@ -174,8 +209,12 @@ public:
         Lent(const Lent&) = delete;
         Lent& operator=(const Lent&) = delete;
         ~Lent() {
-            const std::scoped_lock locked(readers_.lock_);
-            readers_.idle_.push_back(std::move(database_));
+            // Should the list have no room for it, the connection is closed instead.
+            try {
+                const std::scoped_lock locked(readers_.lock_);
+                readers_.idle_.push_back(std::move(database_));
+            } catch (...) {
+            }
         }
         Database& operator*() const { return *database_; }
 
@@ -210,44 +249,37 @@ Endpoints::Endpoints(const std::string& databaseFile, Clock clock, std::uint64_t
 
 Endpoints::~Endpoints() = default;
 
-std::optional<Response> Endpoints::AnswerAtOnce(const Request& request) {
-    const Route* const route = RouteOf(request);
-    if (auto answer = AnswerAlone(route, request))
-        return answer;
-    if (route->Data != Uses::Nothing)
-        return std::nullopt;
-    return Answer(request);
+std::optional<Response> Endpoints::AnswerAtOnce(const Request& request) noexcept {
+    return Guarded<std::optional<Response>>([&]() -> std::optional<Response> {
+        const Route* const route = RouteOf(request);
+        if (auto answer = AnswerAlone(route, request))
+            return answer;
+        if (route->Data != Uses::Nothing)
+            return std::nullopt;
+        return Answer(request);
+    });
 }
 
 engine::DateTime UtcNow() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
 
-Response Endpoints::Answer(const Request& request) {
-    const Route* const route = RouteOf(request);
-    if (auto answer = AnswerAlone(route, request))
-        return std::move(*answer);
-
-    try {
+Response Endpoints::Answer(const Request& request) noexcept {
+    return Guarded<Response>([&] {
+        const Route* const route = RouteOf(request);
+        if (auto answer = AnswerAlone(route, request))
+            return std::move(*answer);
         // Outside the lock, since a save takes milliseconds to read.
         CheckUpload(*route, request);
         if (route->Data == Uses::Nothing)
-            return {Status::Ok, route->Run({request, database_, clock_()})};
+            return Response{Status::Ok, route->Run({request, database_, clock_()})};
         if (route->Data == Uses::Reads && readers_) {
             const Readers::Lent reader = readers_->Borrow();
-            return {Status::Ok, route->Run({request, *reader, clock_()})};
+            return Response{Status::Ok, route->Run({request, *reader, clock_()})};
         }
         const std::scoped_lock lock(writing_);
-        return {Status::Ok, route->Run({request, database_, clock_()})};
-    } catch (const NoMemory&) {
-        return {Status::Busy, "Busy"};
-    } catch (const Refusal& refusal) {
-        return {refusal.Code, refusal.what()};
-    } catch (const Full& full) {
-        return {Status::Full, full.what()};
-    } catch (const std::runtime_error&) {
-        return {Status::Failed, "The database failed"};
-    }
+        return Response{Status::Ok, route->Run({request, database_, clock_()})};
+    });
 }
 
 } // namespace server

@@ -29,10 +29,12 @@ public:
     ~Endpoints();
 
     /// May be called from any thread. A large answer is booked with the request's Book before it is read, and is
-    /// 503 when that refuses.
-    Response Answer(const Request& request);
+    /// 503 when that refuses. Whatever goes wrong ends in the answer, never in an exception: 503 when memory is short,
+    /// 507 when the database or its disk has no room, 500 for anything else.
+    Response Answer(const Request& request) noexcept;
     /// The answer when it needs no database, such as the time, which is quick enough for any thread; else nothing.
-    std::optional<Response> AnswerAtOnce(const Request& request);
+    /// Never throws either.
+    std::optional<Response> AnswerAtOnce(const Request& request) noexcept;
 
 private:
     class Readers;

@@ -3,6 +3,7 @@
 #include <boost/beast/http/error.hpp>
 
 #include <algorithm>
+#include <new>
 
 namespace server {
 namespace {
@@ -36,61 +37,166 @@ bool SameWord(std::string_view text, std::string_view word) {
     return std::ranges::equal(text, word, [&](char a, char b) { return lower(a) == lower(b); });
 }
 
+/// A request line whose version is HTTP/1.x for a digit x past 1, which is to be read as the highest minor version
+/// known, as HTTP/1.1; the parser refuses any version past 1.1. Any other line as it is.
+std::string_view AsKnownVersion(std::string_view line, std::string& copy) {
+    constexpr std::string_view Lead = " HTTP/1.";
+    constexpr std::size_t Tail = Lead.size() + 3; // the digit, CR and LF
+    if (line.size() < Tail || !line.ends_with("\r\n") || line.substr(line.size() - Tail, Lead.size()) != Lead)
+        return line;
+    const char minor = line[line.size() - 3];
+    if (minor < '2' || minor > '9')
+        return line;
+    copy = line;
+    copy[copy.size() - 3] = '1';
+    return copy;
+}
+
 } // namespace
 
 void BookedBody::reader::init(const boost::optional<std::uint64_t>& length, boost::beast::error_code& problem) {
     problem = {};
-    // Address space only: the pages are touched, and booked, as the bytes arrive.
-    if (length)
-        body_.Bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(*length, MaxBodyBytes)));
+    // Nothing is held yet: the body grows as its bytes arrive, and never past what can still come.
+    stated_ = length ? std::min<std::uint64_t>(*length, MaxBodyBytes) : MaxBodyBytes;
+}
+
+bool BookedBody::reader::BookUpTo(std::size_t bytes) {
+    if (bytes <= booked_)
+        return true;
+    if (body_.Book != nullptr && !(*body_.Book)(bytes - booked_))
+        return false;
+    booked_ = bytes;
+    return true;
+}
+
+bool BookedBody::reader::Grow(std::size_t needed) {
+    std::string& held = body_.Bytes;
+    // Doubling keeps the copies few, and the stated length is all that can come, so nothing is asked for beyond it.
+    const std::size_t wanted =
+        std::max<std::size_t>(needed, std::min<std::uint64_t>(std::uint64_t{2} * held.capacity(), stated_));
+    // A string's block is its capacity and the NUL after it. The old block is freed once its bytes have moved, so the
+    // new one is what stays booked.
+    if (!BookUpTo(wanted + 1))
+        return false;
+    std::string grown;
+    grown.reserve(wanted);
+    // Whatever the library rounds the block up by is booked too, before a byte is moved into it.
+    if (!BookUpTo(grown.capacity() + 1))
+        return false;
+    grown.append(held);
+    held.swap(grown);
+    return true;
 }
 
 std::size_t BookedBody::reader::Append(std::string_view bytes, boost::beast::error_code& problem) {
-    if (body_.Book != nullptr && !(*body_.Book)(bytes.size())) {
+    std::string& held = body_.Bytes;
+    if (held.size() + bytes.size() > held.capacity() && !Grow(held.size() + bytes.size())) {
         problem = NoRoom;
         return 0;
     }
-    body_.Bytes.append(bytes);
+    held.append(bytes);
     return bytes.size();
 }
 
 RequestReader::RequestReader(const Booking& book) {
+    // Only a second fence: the parser applies its limit to what it holds unparsed together with each new piece, so
+    // the header is counted in PutHeader.
     parser_.header_limit(MaxHeaderBytes);
     parser_.body_limit(MaxBodyBytes);
+    // The parser then stops at the header's end, so that all it takes while the header comes is header.
+    parser_.eager(false);
     parser_.get().body().Book = &book;
+}
+
+std::size_t RequestReader::Put(std::string_view bytes, boost::beast::error_code& problem) {
+    return parser_.put(boost::asio::buffer(bytes.data(), bytes.size()), problem);
 }
 
 std::size_t RequestReader::Feed(std::string_view bytes) {
     std::size_t taken = 0;
-    while (refusal_ == 0 && !parser_.is_done() && taken < bytes.size()) {
-        const bool inHeader = !parser_.is_header_done();
-        boost::beast::error_code problem;
-        const std::string_view rest = bytes.substr(taken);
-        const std::size_t used = parser_.put(boost::asio::buffer(rest.data(), rest.size()), problem);
-        if (inHeader)
-            LookForFolds(rest.substr(0, used));
-        taken += used;
-        if (problem == http::error::need_more)
-            break;
-        if (problem) {
-            Refuse(StatusOf(problem));
-            break;
+    // The parser's fields, the body and its booking all take memory, which may be short; the request is then refused
+    // and what the parser holds is dropped with the reader.
+    try {
+        while (refusal_ == 0 && !parser_.is_done() && taken < bytes.size()) {
+            const std::string_view rest = bytes.substr(taken);
+            std::size_t used = 0;
+            if (!parser_.is_header_done()) {
+                used = PutHeader(rest);
+            } else {
+                boost::beast::error_code problem;
+                used = Put(rest, problem);
+                if (problem && problem != http::error::need_more)
+                    Refuse(StatusOf(problem));
+            }
+            taken += used;
+            if (used == 0)
+                break;
         }
-        if (inHeader && parser_.is_header_done())
-            CheckHeader();
-        if (used == 0)
-            break;
+    } catch (const std::bad_alloc&) {
+        Refuse(Status::Busy);
     }
     return taken;
 }
 
+std::size_t RequestReader::PutHeader(std::string_view bytes) {
+    // The header's bytes are counted here over every piece that the parser takes, and it is never shown a byte past
+    // the limit: its own limit applies to each piece with what it left unparsed, and a client that sends whole lines
+    // would never reach it.
+    const std::size_t room = MaxHeaderBytes - headerBytes_;
+    std::string_view shown = bytes.substr(0, room);
+    const bool cut = shown.size() < bytes.size();
+    std::string startLine;
+    bool lineAlone = false;
+    if (lineEnds_ == 0) {
+        // The parser takes the request line whole or not at all, so it is shown the line once its end has come, and
+        // alone when its version is read as another.
+        // The bytes come again with more after them, so what has been searched already is not searched again.
+        const std::size_t end = shown.find('\n', searched_);
+        if (end == std::string_view::npos) {
+            searched_ = shown.size();
+            if (cut)
+                Refuse(Status::HeaderTooLarge);
+            return 0;
+        }
+        const std::string_view line = shown.substr(0, end + 1);
+        if (const std::string_view known = AsKnownVersion(line, startLine); known.data() != line.data()) {
+            shown = known;
+            lineAlone = true;
+        }
+    } else if (room == 0) {
+        Refuse(Status::HeaderTooLarge);
+        return 0;
+    }
+    boost::beast::error_code problem;
+    const std::size_t used = Put(shown, problem);
+    headerBytes_ += used;
+    WalkLines(shown.substr(0, used));
+    if (problem == http::error::need_more) {
+        // It was shown every byte up to the limit, and the header did not end among them.
+        if (cut && !lineAlone)
+            Refuse(Status::HeaderTooLarge);
+    } else if (problem) {
+        Refuse(StatusOf(problem));
+    }
+    // The request line and, once the header is done, the blank line are no fields.
+    const std::size_t lines = parser_.is_header_done() ? 2 : 1;
+    if (lineEnds_ > lines && lineEnds_ - lines > MaxHeaderFields)
+        Refuse(Status::HeaderTooLarge);
+    if (refusal_ == 0 && parser_.is_header_done())
+        CheckHeader();
+    return used;
+}
+
 /// The parser joins a folded line to the one before it, but a line that starts with a blank is refused here: one
-/// reader of the header would see a field where another sees part of a value.
-void RequestReader::LookForFolds(std::string_view header) {
+/// reader of the header would see a field where another sees part of a value. The parser refuses a line that does
+/// not end in CR LF, so each LF ends a line.
+void RequestReader::WalkLines(std::string_view header) {
     for (const char c : header) {
         if (endedWithLineFeed_ && (c == ' ' || c == '\t'))
             Refuse(Status::BadRequest);
         endedWithLineFeed_ = c == '\n';
+        if (endedWithLineFeed_)
+            ++lineEnds_;
     }
 }
 
@@ -117,8 +223,9 @@ bool RequestReader::AwaitsGoAhead() const {
     return goAheadAsked_ && refusal_ == 0 && !parser_.is_done() && parser_.get().body().Bytes.empty();
 }
 
-std::uint64_t RequestReader::BodyBytes() const {
-    return parser_.get().body().Bytes.size();
+std::size_t RequestReader::BodyMemory() const {
+    const std::string& bytes = parser_.get().body().Bytes;
+    return bytes.capacity() > std::string().capacity() ? bytes.capacity() + 1 : 0;
 }
 
 Request RequestReader::Take() {

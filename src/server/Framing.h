@@ -12,10 +12,8 @@
 
 namespace server {
 
-/// The request line and all header fields together.
-inline constexpr std::size_t MaxHeaderBytes = std::size_t{16} << 10;
-
-/// A request's body, which books each piece of itself as it arrives, not the length that the header states.
+/// A request's body, which grows as its bytes arrive and books each growth of its memory before it is made, never the
+/// length that the header states.
 struct BookedBody {
     struct value_type {
         std::string Bytes;
@@ -45,8 +43,14 @@ struct BookedBody {
 
     private:
         std::size_t Append(std::string_view bytes, boost::beast::error_code& problem);
+        /// Moves the bytes into a block for at least `needed`; false when its memory is refused.
+        bool Grow(std::size_t needed);
+        /// Books what it takes to hold `bytes` in all.
+        bool BookUpTo(std::size_t bytes);
 
         value_type& body_;
+        std::uint64_t stated_ = 0;
+        std::size_t booked_ = 0;
     };
 };
 
@@ -57,7 +61,8 @@ public:
     /// Bodies are booked with `book`, which must outlive the reader.
     explicit RequestReader(const Booking& book);
 
-    /// Takes what it can of the bytes, and gives how many it took; the rest must come again, with more after it.
+    /// Takes what it can of the bytes, and gives how many it took; the rest must come again, with more after it. When
+    /// memory runs short it refuses the request with 503.
     std::size_t Feed(std::string_view bytes);
 
     bool HeaderDone() const { return parser_.is_header_done(); }
@@ -69,18 +74,29 @@ public:
     bool AwaitsGoAhead() const;
     /// Whether more of the request may still come: a body that is not whole, or bytes whose end is not known.
     bool LeftUnread() const { return !parser_.is_done(); }
-    std::uint64_t BodyBytes() const;
+    /// The memory that the body's bytes take: their block, or nothing while they fit within the string itself.
+    std::size_t BodyMemory() const;
 
     /// Once it is Done.
     Request Take();
 
 private:
     void Refuse(int status) { refusal_ = refusal_ != 0 ? refusal_ : status; }
+    /// Gives the parser what it may take of the header, and gives how many bytes it took.
+    std::size_t PutHeader(std::string_view bytes);
+    std::size_t Put(std::string_view bytes, boost::beast::error_code& problem);
     void CheckHeader();
-    void LookForFolds(std::string_view header);
+    /// Counts the lines of what the parser took of the header, and looks for folds.
+    void WalkLines(std::string_view header);
 
     boost::beast::http::request_parser<BookedBody> parser_;
     int refusal_ = 0;
+    /// What the parser has taken of the header so far.
+    std::size_t headerBytes_ = 0;
+    /// The ends of the lines among them, the request line's included.
+    std::size_t lineEnds_ = 0;
+    /// How far the bytes have been searched for the request line's end.
+    std::size_t searched_ = 0;
     bool endedWithLineFeed_ = false;
     bool goAheadAsked_ = false;
 };

@@ -10,6 +10,11 @@ namespace server {
 
 inline constexpr std::size_t MaxNameBytes = 128;
 inline constexpr std::size_t MaxBodyBytes = std::size_t{8} << 20;
+/// The header's bytes: every byte from the request line's first to the LF of the blank line that ends the header, both
+/// included. One past it is 431.
+inline constexpr std::size_t MaxHeaderBytes = std::size_t{16} << 10;
+/// The header's fields, the lines between the request line and the blank line. One past it is 431. A browser sends 15.
+inline constexpr std::size_t MaxHeaderFields = 100;
 
 namespace Status {
 inline constexpr int Ok = 200;
@@ -34,7 +39,8 @@ struct Refusal : std::runtime_error {
     int Code;
 };
 
-/// Asked before a request or its answer keeps more bytes in memory; false when they may not be had.
+/// Asked before a request or its answer keeps more bytes in memory, such as a body that grows or a blob about to be
+/// read; false when they may not be had.
 using Booking = std::function<bool(std::size_t bytes)>;
 
 /// A request as it arrived, by whatever transport.

@@ -8,9 +8,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
 
 namespace server {
 namespace {
@@ -261,6 +264,104 @@ TEST(Endpoints, TellTheTimeWhileAChangeIsBeingMade) {
     finish.set_value();
     EXPECT_EQ(time.get().Body, "2026-12-24 08:15:00");
     EXPECT_EQ(change.get().Code, Status::Ok);
+}
+
+TEST(Endpoints, WhateverAnAnswerThrowsEndsInAnAnswer) {
+    const ombrekin::TemporaryFolder folder;
+    std::function<void()> trouble = [] {};
+    Endpoints endpoints(folder.Path() + "/server.db", [&] {
+        trouble();
+        return *engine::ParseDateTime("2026-12-24 08:15:00");
+    });
+    const std::pair<std::function<void()>, int> troubles[] = {
+        {[] { throw std::bad_alloc(); }, Status::Busy},
+        {[] { throw std::length_error("too long"); }, Status::Failed},
+        {[] { throw 7; }, Status::Failed},
+    };
+    for (const auto& [thrown, status] : troubles) {
+        trouble = thrown;
+        EXPECT_EQ(endpoints.AnswerAtOnce({"GET", "/Time.php"})->Code, status);
+        EXPECT_EQ(endpoints.Answer({"GET", "/SendLeader.php?name=Ash"}).Code, status);
+    }
+    trouble = [] {};
+    EXPECT_EQ(endpoints.Answer({"GET", "/SendLeader.php?name=Ash"}).Code, Status::Ok);
+}
+
+/// A disk that fills up when told: while Full is set, every write to a file that SQLite opens in its default way
+/// fails as one to a full disk does. It is SQLite's default way for as long as it lives.
+class FillingDisk {
+public:
+    FillingDisk() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "filling";
+        vfs_.xOpen = &Open;
+        current = this;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FillingDisk() {
+        sqlite3_vfs_unregister(&vfs_);
+        current = nullptr;
+    }
+    FillingDisk(const FillingDisk&) = delete;
+    FillingDisk& operator=(const FillingDisk&) = delete;
+
+    std::atomic<bool> Full = false;
+
+private:
+    static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        FillingDisk& disk = *current;
+        const int result = disk.base_->xOpen(disk.base_, name, file, flags, outFlags);
+        if (result == SQLITE_OK && file->pMethods != nullptr)
+            file->pMethods = disk.Wrapped(file->pMethods);
+        return result;
+    }
+
+    /// The file's own methods, but for its writes.
+    const sqlite3_io_methods* Wrapped(const sqlite3_io_methods* methods) {
+        const std::scoped_lock locked(lock_);
+        auto& wrapped = wrapped_[methods];
+        if (!wrapped) {
+            wrapped = std::make_unique<sqlite3_io_methods>(*methods);
+            wrapped->xWrite = &Write;
+            own_[wrapped.get()] = methods;
+        }
+        return wrapped.get();
+    }
+
+    static int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+        FillingDisk& disk = *current;
+        if (disk.Full)
+            return SQLITE_FULL;
+        const sqlite3_io_methods* methods = nullptr;
+        {
+            const std::scoped_lock locked(disk.lock_);
+            methods = disk.own_.at(file->pMethods);
+        }
+        return methods->xWrite(file, bytes, count, offset);
+    }
+
+    static inline FillingDisk* current = nullptr;
+    sqlite3_vfs* const base_;
+    sqlite3_vfs vfs_;
+    std::mutex lock_;
+    std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> wrapped_;
+    std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> own_;
+};
+
+TEST(Endpoints, AFullDiskIsNoRoomAndChangesNothing) {
+    FillingDisk disk;
+    const ombrekin::TemporaryFolder folder;
+    Endpoints endpoints(folder.Path() + "/server.db");
+    const std::string pair = "?id=7&name=Ash";
+    ASSERT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php" + pair, Save("first")}).Code, Status::Ok);
+
+    disk.Full = true;
+    EXPECT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php" + pair, Save(std::string(100'000, 's'))}).Code, Status::Full);
+    EXPECT_EQ(endpoints.Answer({"GET", "/SendReport.php?name=Ash"}).Code, Status::Full);
+    EXPECT_EQ(endpoints.Answer({"GET", "/CloudDownload.php" + pair}).Body, Save("first"));
+
+    disk.Full = false;
+    EXPECT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php" + pair, Save("second")}).Code, Status::Ok);
+    EXPECT_EQ(endpoints.Answer({"GET", "/CloudDownload.php" + pair}).Body, Save("second"));
 }
 
 TEST(Database, TakesOverTheFileOfAnEarlierVersion) {

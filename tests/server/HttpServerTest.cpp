@@ -65,6 +65,16 @@ TEST(HttpServer, RefusesAtOnceWhatItCannotReadForCertain) {
     const std::string save = Save("whole");
     const std::string length = fmt::format("Content-Length: {}\r\n", save.size());
     const std::string time = "GET /Time.php HTTP/1.1";
+    // The header's bytes run from the request line's first to the blank line's LF.
+    const auto headerOf = [&](std::size_t bytes) {
+        return Header("X:" + std::string(bytes - Header("", time).size() - 4, 'x') + "\r\n", time);
+    };
+    const auto withFields = [&](std::size_t count) {
+        std::string fields;
+        for (std::size_t field = 1; field < count; ++field)
+            fields += "X:\r\n";
+        return Header(fields, time);
+    };
     const std::pair<std::string, int> cases[] = {
         {Header(length + "Content-Length: 4\r\n") + save, Status::BadRequest},
         {Header(length + length) + save, Status::BadRequest},
@@ -85,6 +95,11 @@ TEST(HttpServer, RefusesAtOnceWhatItCannotReadForCertain) {
         {Header(length + "Expect: 100-continue\r\nExpect: 100-continue\r\n") + save, Status::ExpectationFailed},
         {Header("Content-Length: 1\r\n") + "x", Status::BadRequest},
         {Header("User-Agent: " + std::string(9'000, 'x') + "\r\n", time), Status::Ok},
+        {headerOf(MaxHeaderBytes), Status::Ok},
+        {headerOf(MaxHeaderBytes + 1), Status::HeaderTooLarge},
+        {withFields(MaxHeaderFields), Status::Ok},
+        {withFields(MaxHeaderFields + 1), Status::HeaderTooLarge},
+        {Header("", "GET /Time.php HTTP/1.2"), Status::Ok},
         {Header(length) + save, Status::Ok},
     };
     for (const auto& [request, status] : cases) {
@@ -205,21 +220,29 @@ TEST(HttpServer, SendsAWholeSaveWhateverRangesAreAskedFor) {
 }
 
 TEST(HttpServer, BodiesThatAreStatedButNotSentHoldNothing) {
-    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, Patient);
-    // Far more than the server holds, stated and never sent; and some that are sent in part.
+    Limits small = Patient;
+    small.HeldBytes = std::size_t{4} << 20;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, small);
+    // Ten times what the server holds for bodies, stated and not sent but for a byte. Each is told to go ahead once its
+    // header has been read.
+    const std::string body = Save(std::string(std::size_t{1} << 20, 's'));
+    const std::string header = Header(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", body.size()));
     std::vector<RawClient> stating;
     for (int count = 0; count < 40; ++count) {
         stating.emplace_back(PortOf(running));
-        stating.back().Send(Header(fmt::format("Content-Length: {}\r\n", MaxBodyBytes)));
+        stating.back().Send(header);
+        EXPECT_EQ(stating.back().ReceiveSome(), "HTTP/1.1 100 Continue\r\n\r\n") << count;
+        stating.back().Send(body.substr(0, 1));
     }
-    for (int count = 0; count < 4; ++count)
-        stating[count].Send(std::string(std::size_t{4} << 20, 'x'));
 
     RawClient browser(PortOf(running), {.From = "127.0.0.2"});
     browser.Send(Header("User-Agent: " + std::string(1'000, 'b') + "\r\n", "GET /Time.php HTTP/1.1"));
     EXPECT_EQ(StatusOf(browser.Reply()), Status::Ok);
-    const HttpClient client(PortOf(running));
-    EXPECT_EQ(client.Put("/CloudUpload.php?id=7&name=Ash", Save("whole")).Status, Status::Ok);
+    // Each still has room for the rest of its body, one after another.
+    for (RawClient& client : stating) {
+        client.Send(std::string_view(body).substr(1));
+        EXPECT_EQ(StatusOf(client.Reply()), Status::Ok);
+    }
 }
 
 TEST(HttpServer, AnAddressPastItsShareGivesWayToAnother) {

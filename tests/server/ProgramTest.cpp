@@ -192,8 +192,9 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
 }
 
 TEST(Program, WithNoFileDescriptorLeftASilentConnectionMakesRoomForANewcomer) {
-    // Far fewer descriptors than connections allowed, so that they run out first.
-    Running server({"--db", Database::InMemory}, {"prlimit", "--nofile=64:64", "--"});
+    // Far fewer descriptors than connections allowed, so that they run out first; and time enough that no silent
+    // connection is dropped for its time.
+    Running server({"--db", Database::InMemory, "--request-time", "3600"}, {"prlimit", "--nofile=64:64", "--"});
     std::vector<RawClient> silent;
     for (int count = 0; count < 100; ++count)
         silent.emplace_back(server.Port);
