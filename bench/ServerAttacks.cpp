@@ -387,53 +387,53 @@ int main(int argc, char** argv) try {
                server, TellTheTime(server.Port(), 5s).Text());
     });
 
-    // Empty fields, 4 bytes each: the header of each connection stays under 16 KiB, and is never ended.
-    const auto holdEmptyFields = [](const Server& server, std::vector<RawClient>& held) {
-        std::string header = "GET /Time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-        for (int field = 0; field < 4'079; ++field)
-            header += "X:\r\n";
-        for (int count = 0; count < 512; ++count) {
-            held.emplace_back(server.Port(), RawClient::Options{.From = AddressOf(5, count % 16).c_str()});
-            held.back().Send(header);
-        }
-        return header.size();
-    };
+    // Headers that are never ended, of 4,079 empty fields of 4 bytes each, under 16 KiB, or of 100 fields of some 160
+    // bytes each, 16,382 bytes, which the blank line would bring to 16,384: each at one limit or both.
+    const std::string fieldsStart = "GET /Time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::string emptyFields = fieldsStart;
+    for (int field = 0; field < 4'079; ++field)
+        emptyFields += "X:\r\n";
+    std::string fullFields = fieldsStart;
+    for (int field = 1; field < 100; ++field) {
+        const std::size_t left = 16'382 - fullFields.size();
+        fullFields += "X:" + std::string(field < 99 ? 161 : left - 4, 'v') + "\r\n";
+    }
     const auto stillOpen = [](std::vector<RawClient>& held) {
         return std::ranges::count_if(held, [](RawClient& client) { return !client.HasClosed(); });
     };
-
-    run("empty fields", [&] {
-        Server server(program, folder, {});
-        std::vector<RawClient> held;
-        const std::size_t header = holdEmptyFields(server, held);
-        std::this_thread::sleep_for(1s);
-        const Told told = TellTheTime(server.Port(), 5s);
-        Report(fmt::format("512 connections from 16 addresses each hold a header of 4,079 empty fields, {} bytes",
-                           Grouped(header)),
-               fmt::format("{} of them still open after 1 s", stillOpen(held)), server, told.Text());
-    });
-
-    run("empty fields and parties", [&] {
-        Server server(program, folder, {});
-        std::vector<RawClient> held;
-        holdEmptyFields(server, held);
-        std::this_thread::sleep_for(500ms);
-        const std::string party = StreamOfBytes("ArenaData", (std::size_t{8} << 20) - 200);
-        std::vector<std::thread> uploads;
-        std::vector<int> statuses(8);
-        for (int client = 0; client < 8; ++client)
-            uploads.emplace_back([&, client] {
-                statuses[static_cast<std::size_t>(client)] =
-                    Upload(server.Port(), fmt::format("/SendPlayerData.php?rating=1&name=C{}", client), party,
-                           AddressOf(6, client).c_str());
+    for (const auto& [header, fields] : {std::pair{&emptyFields, "4,079 empty fields"},
+                                         std::pair{&fullFields, "100 fields, the blank line still to come"}})
+        for (const bool parties : {false, true})
+            run(fmt::format("fields{}: {}", parties ? " and parties" : "", fields), [&] {
+                Server server(program, folder, {});
+                std::vector<RawClient> held;
+                for (int count = 0; count < 512; ++count) {
+                    held.emplace_back(server.Port(), RawClient::Options{.From = AddressOf(5, count % 16).c_str()});
+                    held.back().Send(*header);
+                }
+                std::this_thread::sleep_for(1s);
+                std::string outcome;
+                if (parties) {
+                    const std::string party = StreamOfBytes("ArenaData", (std::size_t{8} << 20) - 200);
+                    std::vector<std::thread> uploads;
+                    std::vector<int> statuses(8);
+                    for (int client = 0; client < 8; ++client)
+                        uploads.emplace_back([&, client] {
+                            statuses[static_cast<std::size_t>(client)] =
+                                Upload(server.Port(), fmt::format("/SendPlayerData.php?rating=1&name=C{}", client),
+                                       party, AddressOf(6, client).c_str());
+                        });
+                    for (std::thread& thread : uploads)
+                        thread.join();
+                    outcome = fmt::format("the parties: {}; ", fmt::join(statuses, ", "));
+                }
+                const Told told = TellTheTime(server.Port(), 5s);
+                Report(fmt::format("512 connections from 16 addresses each hold a header of {}, {} bytes{}", fields,
+                                   Grouped(header->size()),
+                                   parties ? ", and beside them 8 crafted parties of 8 MiB at once" : ""),
+                       fmt::format("{}{} of the 512 still open after it", outcome, stillOpen(held)), server,
+                       told.Text());
             });
-        for (std::thread& thread : uploads)
-            thread.join();
-        const Told told = TellTheTime(server.Port(), 5s);
-        Report("the same 512, and beside them 8 crafted parties of 8 MiB at once, from 8 other addresses",
-               fmt::format("the parties: {}; {} of the 512 still open", fmt::join(statuses, ", "), stillOpen(held)),
-               server, told.Text());
-    });
 
     run("out of descriptors", [&] {
         Server server(program, folder, {}, {.Files = 256});
