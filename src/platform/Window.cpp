@@ -117,7 +117,8 @@ public:
         const std::int64_t madeBefore = Made();
         const bool newer = frame != shown_;
         const Step step = output_.Present(newer, canvas_.Waiting());
-        if (!newer && step != Step::First && step != Step::ClearAhead)
+        // Nothing newer is held back once the frame asked for is the one shown, whatever the output needs.
+        if (!newer && step != Step::First)
             gate_.Unchanged(!canvas_.MissedPictures());
         settled_ = step == Step::Rest;
         switch (step) {

@@ -217,5 +217,18 @@ TEST_F(WindowOnItsOwn, AResizeWhileANewScreenIsMadeRedrawsTheShownOneAndThenShow
     EXPECT_THAT(calls, ElementsAre("tapped")) << "the page is shown";
 }
 
+TEST_F(WindowOnItsOwn, AScreenGivenUpInTheTurnOfAResizeLeavesTapsToTheOneShown) {
+    window.Present(WithPage("Eclipse"));
+    ASSERT_EQ(window.Statistics().FramesHeldBack, 1);
+    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    HandleEvents();
+    const std::int64_t drawn = Drawn();
+    window.Present(plain);
+    EXPECT_EQ(Drawn(), drawn) << "the new size is only cleared";
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped"));
+}
+
 } // namespace
 } // namespace platform
