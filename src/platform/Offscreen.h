@@ -39,8 +39,8 @@ engine::Bounds InkedText(std::string_view text, const engine::TextStyle& style, 
 float InkCoverage(const engine::Sprite& sprite);
 
 /// How far in from each side of a square picture `side` units wide its pixels that are at least half opaque reach, at
-/// the deepest, along the middle third of that side, clear of posts in the corners: how deep a frame drawn along the side
-/// goes.
+/// the deepest, along the middle third of that side, clear of posts in the corners: how deep a frame drawn along the
+/// side goes.
 engine::Inset InkReach(const engine::Sprite& sprite, float side);
 
 } // namespace platform

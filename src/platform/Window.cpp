@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/FrameGate.h"
+#include "platform/WindowOutput.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +13,7 @@ namespace {
 
 using engine::CanvasSize;
 using engine::Vec2;
+using Step = WindowOutput::Step;
 
 /// Of the display's usable height, to leave room for the title bar.
 constexpr float OpeningShare = 0.9F;
@@ -113,50 +115,29 @@ public:
 
     void Present(engine::DrawList frame) {
         const std::int64_t madeBefore = Made();
-        const bool clearedLastTurn = std::exchange(clearedAhead_, false);
-        if (!presented_) {
-            // The first frame is drawn whole at once: it stays up, alone, while the rest of the game is made ready.
-            presented_ = true;
+        const bool newer = frame != shown_;
+        const Step step = output_.Present(newer, canvas_.Waiting());
+        // Nothing newer is held back once the frame asked for is the one shown, whatever the output needs.
+        if (!newer && step != Step::First)
+            gate_.Unchanged(!canvas_.MissedPictures());
+        settled_ = step == Step::Rest;
+        switch (step) {
+        case Step::First:
             Timed(counted_.MakingMicroseconds, [&] { return canvas_.Prepare(frame); });
             shown_ = std::move(frame);
             Draw();
-            return;
-        }
-        if (frame == shown_) {
-            // A new size is cleared a turn ahead of drawing on it, and drawn on in the next turn even if the size
-            // changed again. A new frame is not put off for it: it goes to the gate at once, so that from this turn
-            // on no tap reaches a screen that isn't shown.
-            if (resized_ && !clearedLastTurn) {
-                clearedAhead_ = true;
-                Timed(counted_.DrawingMicroseconds, [&] { canvas_.ClearAhead(); });
-                settled_ = false;
-                return;
-            }
-            gate_.Unchanged(!canvas_.MissedPictures());
-            settled_ = !exposed_ && !canvas_.Waiting();
-            if (settled_)
-                return;
-            // Drawn again at once with what there is, which waits for nothing. What was made at another scale is
-            // replaced once all of it has been made again, so that a resize costs one drawing more; what was missing
-            // is drawn as it comes.
-            if (exposed_ || Make(shown_) == TextureCache::Readiness::Ready ||
-                (canvas_.MissedPictures() && Made() != madeBefore))
+            break;
+        case Step::ClearAhead: Timed(counted_.DrawingMicroseconds, [&] { canvas_.ClearAhead(); }); break;
+        case Step::Redraw: Draw(); break;
+        case Step::Complete:
+            if (WindowOutput::Completes(Make(shown_) == TextureCache::Readiness::Ready, canvas_.MissedPictures(),
+                                        Made() != madeBefore))
                 Draw();
-            return;
+            break;
+        case Step::Rest: break;
+        case Step::Offer:
+        case Step::OfferElseRedraw: Offer(std::move(frame), step == Step::OfferElseRedraw, madeBefore); break;
         }
-        const auto began = now_();
-        const bool whole = Make(frame) != TextureCache::Readiness::Lacking;
-        if (gate_.Offer(began, whole, now_() - began)) {
-            shown_ = std::move(frame);
-            Draw();
-            settled_ = Made() == madeBefore && !canvas_.Waiting();
-            return;
-        }
-        ++counted_.FramesHeldBack;
-        settled_ = false;
-        // A window that must be drawn again meanwhile shows the last frame again.
-        if (exposed_)
-            Draw();
     }
 
     void SavePng(const std::string& path) {
@@ -187,9 +168,22 @@ private:
         return Timed(counted_.MakingMicroseconds, [&] { return canvas_.Prepare(frame, FrameGate::MakingTime); });
     }
 
+    /// Draws a frame that differs from the one shown if the gate lets it, or else, if `redraws`, the one shown again.
+    void Offer(engine::DrawList frame, bool redraws, std::int64_t madeBefore) {
+        const auto began = now_();
+        const bool whole = Make(frame) != TextureCache::Readiness::Lacking;
+        if (gate_.Offer(began, whole, now_() - began)) {
+            shown_ = std::move(frame);
+            Draw();
+            settled_ = Made() == madeBefore && !canvas_.Waiting();
+            return;
+        }
+        ++counted_.FramesHeldBack;
+        if (redraws)
+            Draw();
+    }
+
     void Draw() {
-        exposed_ = false;
-        resized_ = false;
         Timed(counted_.DrawingMicroseconds, [&] { canvas_.Draw(shown_); });
         Timed(counted_.PresentingMicroseconds, [&] { SDL_RenderPresent(renderer_.get()); });
     }
@@ -211,10 +205,10 @@ private:
         case SDL_KEYDOWN: HandleKey(event.key.keysym, input); break;
         case SDL_WINDOWEVENT:
             // Only these need the window drawn again; entering, leaving, moving and the focus leave it as it is.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                exposed_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                output_.Note(WindowOutput::Event::Exposed);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                resized_ = true;
+                output_.Note(WindowOutput::Event::Resized);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.Cancel();
             break;
@@ -250,13 +244,8 @@ private:
     engine::DrawList shown_;
     /// Keys that came while a new frame was held back.
     std::vector<SDL_Event> keys_;
-    bool exposed_ = true;
-    /// Whether the output changed size since it was last drawn.
-    bool resized_ = false;
-    /// Whether the last turn cleared the output ahead (see Canvas::ClearAhead).
-    bool clearedAhead_ = false;
+    WindowOutput output_;
     bool settled_ = false;
-    bool presented_ = false;
     /// What the window counts itself: the holds, the pointer's events and where the time went; the canvas counts the
     /// rest.
     DrawStatistics counted_;

@@ -96,9 +96,10 @@ TEST(Ground, ALitTilesRingMeetsTheTemplesAndTheCitysWalls) {
             for (const auto& [side, reach, inset] :
                  {std::tuple{"left", wall.Left, ring.Left}, std::tuple{"right", wall.Right, ring.Right},
                   std::tuple{"bottom", wall.Bottom, ring.Bottom}}) {
-                if (inset > 0)
+                if (inset > 0) {
                     EXPECT_NEAR(inset + RingMargin, reach, RingMargin)
                         << set.Name << ", tile " << tile << ": the ring stands apart from the " << side << " wall";
+                }
             }
         }
     }

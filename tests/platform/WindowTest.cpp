@@ -7,6 +7,7 @@
 #include "support/Eventually.h"
 #include "support/Player.h"
 
+#include <SDL_image.h>
 #include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -185,6 +186,48 @@ TEST_F(WindowOnItsOwn, ANewScreenInTheTurnOfAResizeIsHeldBackAtOnce) {
     Tap(true);
     HandleEvents();
     EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(WindowOnItsOwn, AResizeWhileANewScreenIsMadeRedrawsTheShownOneAndThenShowsTheScreenWhole) {
+    const engine::DrawList opened = WithPage("Eclipse");
+    window.Present(opened);
+    ASSERT_EQ(window.Statistics().FramesHeldBack, 1);
+    const std::int64_t drawn = Drawn();
+
+    // The page's picture is on its way at the old size when the window grows.
+    SDL_SetWindowSize(sdl, width * 3 / 2, height * 3 / 2);
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, IsEmpty());
+    window.Present(opened);
+    EXPECT_EQ(Drawn(), drawn + 1) << "the turn of the resize draws at the new size, the page or what was shown";
+
+    ASSERT_TRUE(ombrekin::test::Eventually([&] {
+        window.Present(opened);
+        return window.Settled();
+    }));
+    EXPECT_EQ(window.Statistics().FramesDrawnMissingPictures, 0);
+    const std::string shot = (folder / "shot.png").string();
+    window.SavePng(shot);
+    const Surface saved(IMG_Load(shot.c_str()));
+    ASSERT_TRUE(saved) << IMG_GetError();
+    EXPECT_NEAR(saved->w, width * 3 / 2, 1) << "drawn at the new size";
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped")) << "the page is shown";
+}
+
+TEST_F(WindowOnItsOwn, AScreenGivenUpInTheTurnOfAResizeLeavesTapsToTheOneShown) {
+    window.Present(WithPage("Eclipse"));
+    ASSERT_EQ(window.Statistics().FramesHeldBack, 1);
+    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    HandleEvents();
+    const std::int64_t drawn = Drawn();
+    window.Present(plain);
+    EXPECT_EQ(Drawn(), drawn) << "the new size is only cleared";
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped"));
 }
 
 } // namespace

@@ -263,7 +263,7 @@ TEST(HttpServer, AnAddressPastItsShareGivesWayToAnother) {
     other.Send(header + body);
     EXPECT_EQ(StatusOf(other.Reply()), Status::Ok);
     // Its body is held until its connection has closed, and the download needs the room.
-    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes < body.size(); }));
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 1; }));
     EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body.size(), body.size());
     int whole = 0;
     for (RawClient& one : greedy)
@@ -285,9 +285,9 @@ TEST(HttpServer, AFewBytesHeldByManyAddressesRefuseNobody) {
     std::vector<RawClient> holding;
     for (const std::string& address : addresses) {
         holding.emplace_back(PortOf(running), RawClient::Options{.From = address.c_str()});
-        holding.back().Send(Header("Content-Length: 100\r\n") + "x");
+        holding.back().Send(Header("Content-Length: 1000\r\n") + std::string(100, 'x'));
     }
-    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes == addresses.size(); }));
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes >= 100 * addresses.size(); }));
     const std::string save = Save(std::string(800'000, 's'));
     const HttpClient client(PortOf(running));
     EXPECT_EQ(client.Put("/CloudUpload.php?id=8&name=Ash", save).Status, Status::Ok);

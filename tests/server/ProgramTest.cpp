@@ -119,10 +119,13 @@ TEST(Program, ServesTheGivenPortOnLoopbackFromItsDatabase) {
     EXPECT_EQ(client.Put("/CloudUpload.php?id=123456789012345&name=Ash", Save("save")).Status, Status::Ok);
     EXPECT_EQ(running.End(), EXIT_SUCCESS);
 
-    // Beyond loopback only when asked.
-    Program again({"--port", std::to_string(port), "--db", database, "--host", "0.0.0.0"});
-    ASSERT_EQ(again.FirstLine(), "Listening on http://0.0.0.0:" + std::to_string(port));
-    EXPECT_EQ(client.Get("/CloudDownload.php?id=123456789012345&name=Ash").Body, Save("save"));
+    // Beyond loopback only when asked; on a port of its own choosing, since the one given before may be taken by now.
+    Program again({"--db", database, "--host", "0.0.0.0"});
+    constexpr std::string_view Everywhere = "Listening on http://0.0.0.0:";
+    const std::string line = again.FirstLine();
+    ASSERT_TRUE(line.starts_with(Everywhere)) << line;
+    const HttpClient same(std::stoi(line.substr(Everywhere.size())));
+    EXPECT_EQ(same.Get("/CloudDownload.php?id=123456789012345&name=Ash").Body, Save("save"));
     EXPECT_EQ(again.End(), EXIT_SUCCESS);
     std::filesystem::remove_all(folder);
 }
@@ -308,9 +311,15 @@ TEST(Program, TellsANewcomerThatCannotBeTakenThatItIsBusy) {
     // Two answers that are not read, and stay with the server.
     std::vector<RawClient> unread;
     for (int count = 0; count < 2; ++count) {
-        unread.emplace_back(server.Port, RawClient::Options{.ReceiveBuffer = 4096});
-        unread.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
-        ASSERT_EQ(StatusOf(unread.back().ReceiveSome()), Status::Ok);
+        // The upload's connection keeps its place until it has closed, a moment after its answer.
+        ASSERT_TRUE(ombrekin::test::Eventually([&] {
+            unread.emplace_back(server.Port, RawClient::Options{.ReceiveBuffer = 4096});
+            unread.back().Send("GET /CloudDownload.php?id=7&name=Ash HTTP/1.1\r\nHost: here\r\n\r\n");
+            if (StatusOf(unread.back().ReceiveSome()) == Status::Ok)
+                return true;
+            unread.pop_back();
+            return false;
+        }));
     }
     RawClient newcomer(server.Port);
     newcomer.Send("GET /Time.php HTTP/1.1\r\nHost: here\r\n\r\n");
