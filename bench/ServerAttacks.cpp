@@ -401,6 +401,22 @@ int main(int argc, char** argv) try {
     const auto stillOpen = [](std::vector<RawClient>& held) {
         return std::ranges::count_if(held, [](RawClient& client) { return !client.HasClosed(); });
     };
+    // How many are still open, and what the others were answered, none for no answer.
+    const auto heldAndAnswered = [](std::vector<RawClient>& held) {
+        std::size_t open = 0;
+        std::map<int, std::size_t> answers;
+        for (RawClient& client : held) {
+            const int status = client.StatusBy(Clock::now());
+            if (!client.HasClosed())
+                ++open;
+            else
+                ++answers[status];
+        }
+        std::string text = fmt::format("{} of the {} still open", open, held.size());
+        for (const auto& [status, count] : answers)
+            text += fmt::format(", {} closed with {}", count, status == 0 ? "no answer" : std::to_string(status));
+        return text;
+    };
     for (const auto& [header, fields] : {std::pair{&emptyFields, "4,079 empty fields"},
                                          std::pair{&fullFields, "100 fields, the blank line still to come"}})
         for (const bool parties : {false, true})
@@ -431,8 +447,7 @@ int main(int argc, char** argv) try {
                 Report(fmt::format("512 connections from 16 addresses each hold a header of {}, {} bytes{}", fields,
                                    Grouped(header->size()),
                                    parties ? ", and beside them 8 crafted parties of 8 MiB at once" : ""),
-                       fmt::format("{}{} of the 512 still open after it", outcome, stillOpen(held)), server,
-                       told.Text());
+                       fmt::format("{}{}", outcome, heldAndAnswered(held)), server, told.Text());
             });
 
     run("out of descriptors", [&] {
