@@ -18,6 +18,11 @@
 
 namespace server {
 
+/// The status of a raw reply, or 0.
+inline int StatusOf(std::string_view reply) {
+    return reply.starts_with("HTTP/1.1 ") && reply.size() >= 12 ? std::stoi(std::string(reply.substr(9, 3))) : 0;
+}
+
 /// A client's end of a connection on loopback, for what an HTTP library would not send, or not so slowly: the server's
 /// tests and the attacks of scripts/attack-server both use it.
 struct RawClientOptions {
@@ -126,11 +131,6 @@ public:
     bool ClosedBy(Time deadline) { return ReadUntilClosed(deadline, nullptr); }
     static Time Deadline() { return std::chrono::steady_clock::now() + ombrekin::test::Patience; }
 
-    /// The status of a raw reply, or 0.
-    static int StatusOf(std::string_view reply) {
-        return reply.starts_with("HTTP/1.1 ") && reply.size() >= 12 ? std::stoi(std::string(reply.substr(9, 3))) : 0;
-    }
-
 private:
     /// Whether the server closed the connection by the deadline. Keeps the first `keep` bytes in `reply`, and counts
     /// them all into `length`.
@@ -158,10 +158,5 @@ private:
     int socket_;
     bool connected_ = false;
 };
-
-/// The status of a raw reply, or 0.
-inline int StatusOf(std::string_view reply) {
-    return RawClient::StatusOf(reply);
-}
 
 } // namespace server
