@@ -18,7 +18,7 @@ endif()
 if(OMBREKIN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS OMBREKIN_SANITIZED)
     add_link_options(${sanitizers})
 endif()
 

@@ -155,8 +155,11 @@ private:
 
 /// Drops the connection, if it is still there.
 inline void Drop(const ConnectionTable::Handle& handle) {
-    if (std::shared_ptr<Closable> connection = handle.lock())
-        connection->Drop(std::move(connection));
+    if (std::shared_ptr<Closable> connection = handle.lock()) {
+        // Reached before the handle moves into the call, which may take the last that keeps it.
+        Closable& closable = *connection;
+        closable.Drop(std::move(connection));
+    }
 }
 
 } // namespace server

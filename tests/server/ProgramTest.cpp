@@ -195,6 +195,11 @@ TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
 }
 
 TEST(Program, WithNoFileDescriptorLeftASilentConnectionMakesRoomForANewcomer) {
+#ifdef OMBREKIN_SANITIZED
+    // The undefined-behaviour sanitizer looks at memory through a pipe when it first checks a call's dynamic type,
+    // and with no descriptor left it can open none, and reports every such call as a fault.
+    GTEST_SKIP() << "the sanitizers need file descriptors of their own";
+#endif
     // Far fewer descriptors than connections allowed, so that they run out first; and time enough that no silent
     // connection is dropped for its time.
     Running server({"--db", Database::InMemory, "--request-time", "3600"}, {"prlimit", "--nofile=64:64", "--"});
