@@ -53,7 +53,15 @@ void Session::Start(ConnectionTable::Id place) {
     reader_.emplace(book_);
     deadline_ = service_.Time.Now() + service_.Allowed.RequestTime;
     CloseAt(deadline_);
-    Read();
+    // What has come before it was accepted is taken at once, so that a request sent whole and waiting to be read is
+    // not yet another silent connection to give way to the next newcomer.
+    boost::beast::error_code problem;
+    stream_.socket().non_blocking(true, problem);
+    const std::size_t count = problem ? 0 : stream_.socket().read_some(buffer_.prepare(HeaderReadBytes), problem);
+    if (problem || count == 0)
+        return Read();
+    buffer_.commit(count);
+    Received(count);
 }
 
 void Session::Drop(std::shared_ptr<Closable> self) {
