@@ -25,20 +25,43 @@ ip::address ConnectionTable::SourceOf(const ip::address& from) {
 ConnectionTable::Admission ConnectionTable::Admit(const ip::address& from, Handle owner) {
     const std::scoped_lock locked(lock_);
     Admission admission;
+    const ip::address coming = SourceOf(from);
     if (open_ >= connections_) {
         const std::optional<Id> victim = Victim();
-        if (!victim)
+        if (!victim || TakesTooMany(coming, entries_.at(*victim)))
             return admission;
         admission.Dropped = DropLocked(*victim, false);
     }
+    Remember(coming);
     const Id place = nextId_++;
-    Entry& entry = entries_.emplace(place, Entry{.From = SourceOf(from), .Owner = std::move(owner)}).first->second;
+    Entry& entry = entries_.emplace(place, Entry{.From = coming, .Owner = std::move(owner)}).first->second;
     Source& source = sources_.try_emplace(entry.From).first->second;
     ++source.Entries;
     ++open_;
     Index(place, entry, source);
     admission.Place = place;
     return admission;
+}
+
+bool ConnectionTable::TakesTooMany(const ip::address& newcomer, const Entry& victim) const {
+    if (victim.Now != State::Reading || victim.Progress != 0 || victim.From == newcomer)
+        return false;
+    const auto taken = [this](const ip::address& from) {
+        const auto found = recentCounts_.find(from);
+        return found == recentCounts_.end() ? std::size_t{0} : found->second;
+    };
+    return taken(newcomer) > taken(victim.From) + sources_.at(victim.From).Reading();
+}
+
+void ConnectionTable::Remember(const ip::address& source) {
+    recent_.push_back(source);
+    ++recentCounts_[source];
+    if (recent_.size() <= RecentPlaces)
+        return;
+    const auto oldest = recentCounts_.find(recent_.front());
+    if (--oldest->second == 0)
+        recentCounts_.erase(oldest);
+    recent_.pop_front();
 }
 
 ConnectionTable::Handle ConnectionTable::MakeRoom() {

@@ -3,6 +3,7 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,7 +31,9 @@ public:
 /// A newcomer at a full table takes the place of, in this order: a refused request whose answer has been given and
 /// whose rest is being read and dropped, oldest first; a connection that has sent nothing yet, of the source with the
 /// most requests still coming, oldest first; a request still coming, the one that has come the least among those of
-/// every source tied for the most requests still coming. A request that is whole, or being answered, is never dropped.
+/// every source tied for the most requests still coming. A request that is whole, or being answered, is never dropped;
+/// nor is one that has sent nothing for a newcomer whose source has taken more of the last places given than the one
+/// to drop has taken of them and holds: that newcomer is turned away.
 ///
 /// Bytes are booked as they are held. A booking that fits in what is free is taken. When it does not fit, the source
 /// that holds the most gives up a request still coming, unless the one asking would then hold as much itself: it is
@@ -117,6 +120,12 @@ private:
     /// what it falls short of the largest), then the entry that would go first.
     using Rank = std::tuple<std::size_t, std::uint64_t, Id>;
 
+    /// Whether the newcomer's source has taken more of the places given last than the victim's has taken of them and
+    /// holds together, so that a source that keeps taking places can't keep taking one that another was given a moment
+    /// ago, before the bytes that it has on the way arrive. Only a connection that has sent nothing is kept so.
+    bool TakesTooMany(const boost::asio::ip::address& newcomer, const Entry& victim) const;
+    /// Notes the source of a place given.
+    void Remember(const boost::asio::ip::address& source);
     Entry* Find(Id place);
     /// The entry that gives way to a newcomer, if any.
     std::optional<Id> Victim() const;
@@ -151,6 +160,10 @@ private:
     /// The entries that are not dropped.
     std::size_t open_ = 0;
     std::size_t held_ = 0;
+    /// The sources of the places given last, oldest first, and how many of them each has.
+    static constexpr std::size_t RecentPlaces = 64;
+    std::deque<boost::asio::ip::address> recent_;
+    std::map<boost::asio::ip::address, std::size_t> recentCounts_;
 };
 
 /// Drops the connection, if it is still there.

@@ -121,6 +121,23 @@ TEST(ConnectionTable, GivesWayInOrderAndForgetsWhatHasGone) {
     EXPECT_TRUE(admission.Dropped.expired()) << "there was room";
 }
 
+TEST(ConnectionTable, ASourceThatKeepsTakingPlacesCannotTakeOneJustGivenToAnotherBeforeItsBytesCome) {
+    ConnectionTable table(1, 1 << 20, 0);
+    std::vector<std::shared_ptr<Connection>> owners;
+    const auto admit = [&](const char* from) {
+        owners.push_back(std::make_shared<Connection>());
+        return table.Admit(ip::make_address(from), owners.back()).Place;
+    };
+    for (int count = 0; count < 10; ++count)
+        EXPECT_TRUE(admit("127.0.0.1")) << "a newcomer takes the place of the one before, from its own source";
+    const auto other = admit("127.0.0.2");
+    ASSERT_TRUE(other) << "another source takes it from the flood";
+    EXPECT_FALSE(admit("127.0.0.1")) << "the flood is turned away while the other has sent nothing";
+    table.Progress(*other, 100);
+    EXPECT_TRUE(admit("127.0.0.1")) << "once its bytes come, it gives way as any other";
+    EXPECT_TRUE(admit("127.0.0.3")) << "a source that has taken nothing takes the place of the flood's";
+}
+
 TEST(ConnectionTable, OnlyThoseStillReadGiveWayWhenSomethingRunsShort) {
     Full full({{"127.0.0.2", Stage::Answering}, {"127.0.0.3", Stage::Coming, 50}});
     EXPECT_EQ(full.Table.MakeRoom().lock(), full.Owners[1]);
