@@ -239,9 +239,11 @@ TEST(HttpServer, BodiesThatAreStatedButNotSentHoldNothing) {
     browser.Send(Header("User-Agent: " + std::string(1'000, 'b') + "\r\n", "GET /Time.php HTTP/1.1"));
     EXPECT_EQ(StatusOf(browser.Reply()), Status::Ok);
     // Each still has room for the rest of its body, one after another.
-    for (RawClient& client : stating) {
-        client.Send(std::string_view(body).substr(1));
-        EXPECT_EQ(StatusOf(client.Reply()), Status::Ok);
+    for (std::size_t done = 0; done < stating.size(); ++done) {
+        stating[done].Send(std::string_view(body).substr(1));
+        EXPECT_EQ(StatusOf(stating[done].Reply()), Status::Ok);
+        // A body is held until its connection has left the table, after its answer has been sent.
+        ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == stating.size() - done - 1; }));
     }
 }
 
@@ -328,6 +330,8 @@ TEST(HttpServer, RefusedRequestsGiveWayToNewcomersAndAreReadOnlyForAMoment) {
         refused.back().Send(Header(count % 2 == 0 ? "Content-Length: 99999999\r\n" : "Transfer-Encoding: chunked\r\n"));
         EXPECT_NE(StatusOf(refused.back().ReceiveSome()), Status::Ok);
     }
+    // Each counts its moment from when its answer has been written, which may come after it was read.
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return clock.AlarmsSet() == limits.Connections; }));
     // They have had their answers: a newcomer takes the place of one.
     EXPECT_TRUE(ombrekin::test::Eventually([&] { return TellsTheTime(running); }));
     const auto open = [&running] { return running.Now().Connections; };
@@ -369,6 +373,7 @@ TEST(HttpServer, BooksAnAnswerBeforeItIsMade) {
     // More than the sockets between them take in, so that an answer that is not read stays with the server.
     const std::string save = Save(std::string(std::size_t{7} << 20, 's'));
     ASSERT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes == 0; }));
     std::vector<RawClient> unread;
     std::vector<int> statuses;
     for (int count = 0; count < 4; ++count) {
@@ -379,6 +384,8 @@ TEST(HttpServer, BooksAnAnswerBeforeItIsMade) {
     EXPECT_EQ(std::ranges::count(statuses, Status::Ok), 2);
     EXPECT_EQ(std::ranges::count(statuses, Status::Busy), 2);
     unread.clear();
+    // The answers are given back once the server has seen their clients go.
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 0; }));
     EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, save) << "given back";
 }
 
