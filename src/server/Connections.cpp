@@ -2,13 +2,35 @@
 
 #include <algorithm>
 #include <limits>
+#include <queue>
+#include <unordered_set>
+#include <utility>
 
 namespace server {
 
 namespace ip = boost::asio::ip;
 
-ConnectionTable::ConnectionTable(std::size_t connections, std::size_t bytes, std::size_t reserve)
-    : connections_(connections), bytes_(bytes), reserve_(std::min(reserve, bytes)) {}
+ConnectionTable::Place::Place(Place&& other) noexcept : table_(std::exchange(other.table_, nullptr)), id_(other.id_) {}
+
+ConnectionTable::Place& ConnectionTable::Place::operator=(Place&& other) noexcept {
+    if (this != &other) {
+        if (table_ != nullptr)
+            table_->Leave(id_);
+        table_ = std::exchange(other.table_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+ConnectionTable::Place::~Place() {
+    if (table_ != nullptr)
+        table_->Leave(id_);
+}
+
+ConnectionTable::ConnectionTable(std::size_t connections, std::size_t bytes, std::size_t reserve, const Clock& clock)
+    : connections_(connections), bytes_(bytes), reserve_(std::min(reserve, bytes)), clock_(clock) {}
+
+ConnectionTable::~ConnectionTable() = default;
 
 ip::address ConnectionTable::SourceOf(const ip::address& from) {
     if (!from.is_v6())
@@ -22,59 +44,48 @@ ip::address ConnectionTable::SourceOf(const ip::address& from) {
     return ip::address_v6(bytes);
 }
 
-ConnectionTable::Admission ConnectionTable::Admit(const ip::address& from, Handle owner) {
+ConnectionTable::Admission ConnectionTable::Admit(const ip::address& from, Handle owner, bool sentAlready) {
     const std::scoped_lock locked(lock_);
     Admission admission;
-    const ip::address coming = SourceOf(from);
+    const Time now = clock_.Now();
     if (open_ >= connections_) {
-        const std::optional<Id> victim = Victim();
-        if (!victim || TakesTooMany(coming, entries_.at(*victim)))
+        const std::optional<Id> victim = Victim(now, sentAlready);
+        if (!victim)
             return admission;
-        admission.Dropped = DropLocked(*victim, false);
+        admission.Dropped = DropLocked(*victim);
     }
-    Remember(coming);
     const Id place = nextId_++;
-    Entry& entry = entries_.emplace(place, Entry{.From = coming, .Owner = std::move(owner)}).first->second;
+    Entry& entry =
+        entries_.emplace(place, Entry{.From = SourceOf(from), .Owner = std::move(owner), .Given = now, .Moved = now})
+            .first->second;
     Source& source = sources_.try_emplace(entry.From).first->second;
     ++source.Entries;
     ++open_;
     Index(place, entry, source);
-    admission.Place = place;
+    admission.Given = Place(*this, place);
     return admission;
-}
-
-bool ConnectionTable::TakesTooMany(const ip::address& newcomer, const Entry& victim) const {
-    if (victim.Now != State::Reading || victim.Progress != 0 || victim.From == newcomer)
-        return false;
-    const auto taken = [this](const ip::address& from) {
-        const auto found = recentCounts_.find(from);
-        return found == recentCounts_.end() ? std::size_t{0} : found->second;
-    };
-    return taken(newcomer) > taken(victim.From) + sources_.at(victim.From).Reading();
-}
-
-void ConnectionTable::Remember(const ip::address& source) {
-    recent_.push_back(source);
-    ++recentCounts_[source];
-    if (recent_.size() <= RecentPlaces)
-        return;
-    const auto oldest = recentCounts_.find(recent_.front());
-    if (--oldest->second == 0)
-        recentCounts_.erase(oldest);
-    recent_.pop_front();
 }
 
 ConnectionTable::Handle ConnectionTable::MakeRoom() {
     const std::scoped_lock locked(lock_);
-    const std::optional<Id> victim = Victim();
-    return victim ? DropLocked(*victim, false) : Handle{};
+    const std::optional<Id> victim = Victim(clock_.Now(), true);
+    return victim ? DropLocked(*victim) : Handle{};
 }
 
-std::optional<ConnectionTable::Id> ConnectionTable::Victim() const {
+std::optional<ConnectionTable::Id> ConnectionTable::Victim(Time now, bool sentAlready) const {
     if (!draining_.empty())
         return *draining_.begin();
+    // Within a group of sources tied for the most still being read, the first holds the oldest of them, so when that
+    // one is new, so are the others of the group.
+    for (auto group = silent_.begin(); group != silent_.end();) {
+        const Id oldest = std::get<2>(*group);
+        if (entries_.at(oldest).Given + NewPlace <= now)
+            return oldest;
+        const std::size_t shortfall = std::get<0>(*group);
+        group = silent_.lower_bound({shortfall + 1, 0, 0});
+    }
     if (!silent_.empty())
-        return std::get<2>(*silent_.begin());
+        return sentAlready ? std::optional<Id>(std::get<2>(*silent_.begin())) : std::nullopt;
     if (!coming_.empty())
         return std::get<2>(*coming_.begin());
     return std::nullopt;
@@ -101,15 +112,17 @@ void ConnectionTable::RankSource(Source& source, bool add) {
 
 void ConnectionTable::Index(Id place, const Entry& entry, Source& source) {
     RankSource(source, false);
-    if (entry.Now == State::Reading) {
+    if (!entry.Dropped && entry.Now == Phase::Reading) {
         if (entry.Progress == 0)
             source.Silent.insert(place);
         else
             source.Coming.emplace(entry.Progress, place);
-        if (entry.Held > 0)
-            source.Holding.emplace(entry.Held, place);
-    } else if (entry.Now == State::Draining) {
+    } else if (!entry.Dropped && entry.Now == Phase::Draining) {
         draining_.insert(place);
+    }
+    if (entry.Yields()) {
+        source.Yielding.emplace(entry.Moved, place);
+        yielding_.emplace(entry.Moved, place);
     }
     RankSource(source, true);
 }
@@ -118,7 +131,8 @@ void ConnectionTable::Unindex(Id place, const Entry& entry, Source& source) {
     RankSource(source, false);
     source.Silent.erase(place);
     source.Coming.erase({entry.Progress, place});
-    source.Holding.erase({entry.Held, place});
+    source.Yielding.erase({entry.Moved, place});
+    yielding_.erase({entry.Moved, place});
     draining_.erase(place);
     RankSource(source, true);
 }
@@ -131,96 +145,131 @@ void ConnectionTable::SetHeld(Source& source, const ip::address& from, std::size
         byHeld_.emplace(held, from);
 }
 
-void ConnectionTable::Release(Entry& entry, Source& source) {
-    held_ -= entry.Held;
-    SetHeld(source, entry.From, source.Held - entry.Held);
-    entry.Held = 0;
+void ConnectionTable::Hold(Id place, Entry& entry, Use use, std::size_t bytes) {
+    Source& source = sources_.at(entry.From);
+    Unindex(place, entry, source);
+    std::size_t& held = use == Use::Body ? entry.Body : entry.Answer;
+    held_ = held_ - held + bytes;
+    SetHeld(source, entry.From, source.Held - held + bytes);
+    held = bytes;
+    Index(place, entry, source);
 }
 
-ConnectionTable::Handle ConnectionTable::DropLocked(Id place, bool release) {
+ConnectionTable::Handle ConnectionTable::DropLocked(Id place) {
     Entry& entry = entries_.at(place);
     Source& source = sources_.at(entry.From);
     Unindex(place, entry, source);
-    entry.Now = State::Dropped;
+    entry.Dropped = true;
     --open_;
-    if (release)
-        Release(entry, source);
+    Hold(place, entry, Use::Body, 0);
+    Hold(place, entry, Use::Answer, 0);
     return entry.Owner;
 }
 
+template <class Change>
+void ConnectionTable::Update(Id place, Change change) {
+    const std::scoped_lock locked(lock_);
+    Entry* const entry = Find(place);
+    if (entry == nullptr || entry->Dropped)
+        return;
+    Source& source = sources_.at(entry->From);
+    Unindex(place, *entry, source);
+    change(*entry, clock_.Now());
+    Index(place, *entry, source);
+}
+
 void ConnectionTable::Progress(Id place, std::uint64_t received) {
-    const std::scoped_lock locked(lock_);
-    Entry* const entry = Find(place);
-    if (entry == nullptr || entry->Now != State::Reading)
-        return;
-    Source& source = sources_.at(entry->From);
-    Unindex(place, *entry, source);
-    entry->Progress = received;
-    Index(place, *entry, source);
+    Update(place, [received](Entry& entry, Time now) {
+        if (entry.Now != Phase::Reading)
+            return;
+        entry.Progress = received;
+        entry.Moved = now;
+    });
 }
 
-void ConnectionTable::Move(Id place, State to) {
-    const std::scoped_lock locked(lock_);
-    Entry* const entry = Find(place);
-    if (entry == nullptr || entry->Now == State::Dropped)
-        return;
-    Source& source = sources_.at(entry->From);
-    Unindex(place, *entry, source);
-    entry->Now = to;
-    Index(place, *entry, source);
+void ConnectionTable::Sent(Id place) {
+    Update(place, [](Entry& entry, Time now) { entry.Moved = now; });
 }
 
-void ConnectionTable::Answering(Id place) {
-    Move(place, State::Answering);
+void ConnectionTable::Enter(Id place, Phase phase) {
+    Update(place, [phase](Entry& entry, Time now) {
+        entry.Now = phase;
+        entry.Moved = now;
+    });
 }
 
-void ConnectionTable::Draining(Id place) {
-    Move(place, State::Draining);
-}
-
-std::optional<ConnectionTable::Handle> ConnectionTable::CutGreediest(const ip::address& asking, std::size_t wouldHold) {
-    for (auto at = byHeld_.rbegin(); at != byHeld_.rend() && at->first > wouldHold; ++at) {
-        if (at->second == asking)
-            continue;
-        const Source& source = sources_.at(at->second);
-        // Bytes of answers being written can't be had back until they are sent.
-        if (!source.Holding.empty())
-            return DropLocked(source.Holding.rbegin()->second, true);
+std::vector<ConnectionTable::Id> ConnectionTable::Cuts(Id asking, const Entry& asker, std::size_t wouldHold,
+                                                       std::size_t needed, Time now) const {
+    std::vector<Id> cuts;
+    std::unordered_set<Id> chosen;
+    std::size_t freed = 0;
+    std::map<ip::address, std::size_t> givenUp;
+    const auto cut = [&](Id place) {
+        const Entry& entry = entries_.at(place);
+        cuts.push_back(place);
+        chosen.insert(place);
+        freed += entry.Held();
+        givenUp[entry.From] += entry.Held();
+        return freed >= needed;
+    };
+    // What has stalled holds memory that those whose bytes are moving need.
+    for (const auto& [moved, place] : yielding_) {
+        if (moved + Stalled > now)
+            break;
+        if (place != asking && cut(place))
+            return cuts;
     }
-    return std::nullopt;
+    // Then the greediest, for as long as it holds more than the one asking would.
+    std::priority_queue<std::pair<std::size_t, ip::address>> greediest;
+    for (auto at = byHeld_.rbegin(); at != byHeld_.rend() && at->first > wouldHold; ++at) {
+        const auto given = givenUp.find(at->second);
+        const std::size_t holds = at->first - (given == givenUp.end() ? 0 : given->second);
+        if (at->second != asker.From && holds > wouldHold)
+            greediest.emplace(holds, at->second);
+    }
+    while (!greediest.empty()) {
+        auto [holds, from] = greediest.top();
+        greediest.pop();
+        const Source& source = sources_.at(from);
+        const auto next =
+            std::ranges::find_if(source.Yielding, [&](const Moment& one) { return !chosen.contains(one.second); });
+        if (next == source.Yielding.end())
+            continue;
+        const std::size_t giving = entries_.at(next->second).Held();
+        if (cut(next->second))
+            return cuts;
+        if (holds - giving > wouldHold)
+            greediest.emplace(holds - giving, from);
+    }
+    return {};
 }
 
 ConnectionTable::Booking ConnectionTable::Book(Id place, std::size_t bytes, Use use) {
     const std::scoped_lock locked(lock_);
     Booking booking;
     Entry* const entry = Find(place);
-    if (entry == nullptr || entry->Now == State::Dropped)
+    if (entry == nullptr || entry->Dropped)
         return booking;
-    Source& source = sources_.at(entry->From);
     const std::size_t limit = use == Use::Body ? bytes_ - reserve_ : bytes_;
-    while (held_ + bytes > limit) {
-        std::optional<Handle> cut = CutGreediest(entry->From, source.Held + bytes);
-        if (!cut)
+    if (bytes > limit)
+        return booking;
+    if (held_ + bytes > limit) {
+        const std::vector<Id> cuts =
+            Cuts(place, *entry, sources_.at(entry->From).Held + bytes, held_ + bytes - limit, clock_.Now());
+        if (cuts.empty())
             return booking;
-        booking.Dropped.push_back(std::move(*cut));
+        for (const Id cut : cuts)
+            booking.Dropped.push_back(DropLocked(cut));
     }
-    Unindex(place, *entry, source);
-    entry->Held += bytes;
-    Index(place, *entry, source);
-    held_ += bytes;
-    SetHeld(source, entry->From, source.Held + bytes);
+    Hold(place, *entry, use, (use == Use::Body ? entry->Body : entry->Answer) + bytes);
     booking.Taken = true;
     return booking;
 }
 
-void ConnectionTable::GiveBack(Id place) {
+void ConnectionTable::GiveBack(Id place, Use use) {
     const std::scoped_lock locked(lock_);
-    Entry* const entry = Find(place);
-    if (entry == nullptr)
-        return;
-    Source& source = sources_.at(entry->From);
-    source.Holding.erase({entry->Held, place});
-    Release(*entry, source);
+    if (Entry* const entry = Find(place))
+        Hold(place, *entry, use, 0);
 }
 
 void ConnectionTable::Leave(Id place) {
@@ -229,20 +278,26 @@ void ConnectionTable::Leave(Id place) {
     if (found == entries_.end())
         return;
     Entry& entry = found->second;
+    if (!entry.Dropped)
+        DropLocked(place);
     const auto source = sources_.find(entry.From);
-    if (entry.Now != State::Dropped) {
-        Unindex(place, entry, source->second);
-        --open_;
-    }
-    Release(entry, source->second);
     entries_.erase(found);
     if (--source->second.Entries == 0)
         sources_.erase(source);
 }
 
+std::vector<ConnectionTable::Handle> ConnectionTable::Open() const {
+    const std::scoped_lock locked(lock_);
+    std::vector<Handle> open;
+    open.reserve(entries_.size());
+    for (const auto& [_, entry] : entries_)
+        open.push_back(entry.Owner);
+    return open;
+}
+
 ConnectionTable::Figures ConnectionTable::Now() const {
     const std::scoped_lock locked(lock_);
-    return {.Connections = open_, .Held = held_};
+    return {.Connections = open_, .Held = held_, .Draining = draining_.size()};
 }
 
 } // namespace server

@@ -81,8 +81,6 @@ struct HttpServer::Listener {
                 context.Acceptor.assign(at.protocol(), dup(first.native_handle()));
             Accept(context);
         }
-        for (std::size_t count = 0; count < WorkerCount; ++count)
-            Workers.emplace_back([this] { Shared.Work.Serve(); });
         for (Context& context : Contexts)
             IoRunners.emplace_back([&context] { Serve(context.Io); });
     }
@@ -95,13 +93,13 @@ struct HttpServer::Listener {
                 context.Pause.cancel();
             });
         Shared.Work.Stop();
+        // The workers finish what they have begun, which may wait for its connection to close.
         Shared.CloseAll();
-        for (std::thread& worker : Workers)
-            worker.join();
+        Shared.Work.Join();
         for (Context& context : Contexts)
             context.Running.reset();
         const auto end = std::chrono::steady_clock::now() + Shared.Allowed.StopGrace + StopMargin;
-        while (Shared.Sessions() > 0 && std::chrono::steady_clock::now() < end)
+        while (!Shared.Table.Open().empty() && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(5ms);
         for (Context& context : Contexts)
             context.Io.stop();
@@ -150,11 +148,15 @@ struct HttpServer::Listener {
 
     void Take(tcp::socket socket, const net::ip::address& from) {
         auto session = std::make_shared<Session>(Shared, std::move(socket));
-        // Its place can be given to another from the moment that it is taken, and its handle closes it then.
-        const ConnectionTable::Admission admission = Shared.Table.Admit(from, session);
+        const Session::Arrival arrival = session->Greet();
+        if (arrival == Session::Arrival::Gone)
+            return;
+        // Its place can be given to another from the moment that it is taken, and its handle closes it then. The
+        // place leaves the table with whoever holds it last, the session once it has it.
+        ConnectionTable::Admission admission = Shared.Table.Admit(from, session, arrival == Session::Arrival::Bytes);
         Drop(admission.Dropped);
-        if (admission.Place)
-            session->Start(*admission.Place);
+        if (admission.Given)
+            session->Start(std::move(admission.Given));
         else
             TurnAway(session->Socket());
     }
@@ -162,7 +164,6 @@ struct HttpServer::Listener {
     /// Before the contexts, whose handlers hold connections that leave it as they go.
     Service Shared;
     std::deque<Context> Contexts;
-    std::vector<std::thread> Workers;
     std::vector<std::thread> IoRunners;
 };
 
@@ -189,7 +190,7 @@ HttpServer::~HttpServer() = default;
 
 HttpServer::Load HttpServer::Now() const {
     const ConnectionTable::Figures figures = listener_->Shared.Table.Now();
-    return {.Connections = figures.Connections, .HeldBytes = figures.Held};
+    return {.Connections = figures.Connections, .HeldBytes = figures.Held, .Draining = figures.Draining};
 }
 
 } // namespace server

@@ -37,31 +37,59 @@ std::shared_ptr<Session> OnItsThread(std::shared_ptr<Session> session, net::any_
 
 Session::Session(Service& service, net::ip::tcp::socket socket)
     : service_(service), stream_(std::move(socket)), executor_(stream_.get_executor()),
-      timeUp_(service.Time.MakeAlarm(executor_)),
-      book_([this](std::size_t bytes) { return Take(bytes, ConnectionTable::Use::Body); }),
+      timeUp_(service.Time.MakeAlarm(executor_)), book_([this](std::size_t bytes) {
+          return Take(service_.Table, place_.Number(), bytes, ConnectionTable::Use::Body);
+      }),
       buffer_(MaxHeaderBytes + BodyReadBytes) {}
 
-Session::~Session() {
-    if (place_)
-        service_.Table.Leave(*place_);
-    service_.Leave(this);
+Session::~Session() = default;
+
+Session::Arrival Session::Greet() {
+    boost::beast::error_code problem;
+    stream_.socket().non_blocking(true, problem);
+    if (problem)
+        return Arrival::Nothing;
+    const std::size_t count = stream_.socket().read_some(buffer_.prepare(HeaderReadBytes), problem);
+    if (problem == net::error::would_block)
+        return Arrival::Nothing;
+    // Reset, or closed before it said anything: there is nobody to answer.
+    if (problem || count == 0)
+        return Arrival::Gone;
+    buffer_.commit(count);
+    greeted_ = count;
+    return Arrival::Bytes;
 }
 
-void Session::Start(ConnectionTable::Id place) {
-    place_ = place;
-    service_.Enter(shared_from_this());
+void Session::Start(ConnectionTable::Place place) {
+    place_ = std::move(place);
     reader_.emplace(book_);
     deadline_ = service_.Time.Now() + service_.Allowed.RequestTime;
     CloseAt(deadline_);
-    // What has come before it was accepted is taken at once, so that a request sent whole and waiting to be read is
-    // not yet another silent connection to give way to the next newcomer.
-    boost::beast::error_code problem;
-    stream_.socket().non_blocking(true, problem);
-    const std::size_t count = problem ? 0 : stream_.socket().read_some(buffer_.prepare(HeaderReadBytes), problem);
-    if (problem || count == 0)
+    if (greeted_ == 0)
         return Read();
-    buffer_.commit(count);
-    Received(count);
+    Received(std::exchange(greeted_, 0));
+}
+
+void Session::Become(Phase phase) {
+    const Phase was = phase_;
+    if (was == Phase::Closed)
+        return;
+    phase_ = phase;
+    // Only a request still coming and a refused one being drained are closed when their time is up.
+    if (was == Phase::Reading || was == Phase::Draining)
+        timeUp_->Cancel();
+    ConnectionTable& table = service_.Table;
+    switch (phase) {
+    case Phase::Reading: break;
+    case Phase::Answering: table.Enter(place_.Number(), ConnectionTable::Phase::Answering); break;
+    case Phase::Writing:
+    case Phase::Refusing: table.Enter(place_.Number(), ConnectionTable::Phase::Writing); break;
+    case Phase::Draining: table.Enter(place_.Number(), ConnectionTable::Phase::Draining); break;
+    case Phase::Closed:
+        // It leaves the table with all that it held.
+        place_ = {};
+        break;
+    }
 }
 
 void Session::Drop(std::shared_ptr<Closable> self) {
@@ -71,7 +99,8 @@ void Session::Drop(std::shared_ptr<Closable> self) {
 void Session::CloseSoon(std::shared_ptr<Session> session, std::chrono::milliseconds grace) {
     const net::any_io_executor where = session->executor_;
     net::post(where, [session = std::move(session), grace] {
-        if (!session->writing_ || grace.count() == 0)
+        const Phase now = session->phase_;
+        if ((now != Phase::Writing && now != Phase::Refusing) || grace.count() == 0)
             session->Close();
         else
             session->stream_.expires_after(grace);
@@ -79,22 +108,19 @@ void Session::CloseSoon(std::shared_ptr<Session> session, std::chrono::milliseco
 }
 
 void Session::CloseAt(Clock::Time at) {
-    counting_ = true;
     timeUp_->Set(at, [session = weak_from_this()] {
-        // An alarm that had rung already when it was cancelled still comes.
-        if (const auto alive = session.lock(); alive && alive->counting_)
+        // An alarm that had rung already when it was cancelled still comes. One that was set while the request was
+        // read rings no earlier than the moment of draining that may follow it, so the phase alone decides.
+        const auto alive = session.lock();
+        if (alive && (alive->phase_ == Phase::Reading || alive->phase_ == Phase::Draining))
             alive->Close();
     });
 }
 
-void Session::StopCounting() {
-    counting_ = false;
-    timeUp_->Cancel();
-}
-
 void Session::Close() {
-    gone_ = true;
-    StopCounting();
+    if (phase_ == Phase::Closed)
+        return;
+    Become(Phase::Closed);
     if (!stream_.socket().is_open())
         return;
     boost::beast::error_code ignored;
@@ -102,8 +128,8 @@ void Session::Close() {
     stream_.close();
 }
 
-bool Session::Take(std::size_t bytes, ConnectionTable::Use use) {
-    const ConnectionTable::Booking booking = service_.Table.Book(*place_, bytes, use);
+bool Session::Take(ConnectionTable& table, ConnectionTable::Id place, std::size_t bytes, ConnectionTable::Use use) {
+    const ConnectionTable::Booking booking = table.Book(place, bytes, use);
     for (const ConnectionTable::Handle& other : booking.Dropped)
         server::Drop(other);
     return booking.Taken;
@@ -113,7 +139,7 @@ void Session::Read() {
     const std::size_t wanted = reader_->HeaderDone() ? BodyReadBytes : HeaderReadBytes;
     const auto room = buffer_.prepare(std::min(wanted, buffer_.max_size() - buffer_.size()));
     stream_.async_read_some(room, [self = shared_from_this()](boost::beast::error_code problem, std::size_t count) {
-        if (problem)
+        if (problem || self->phase_ != Phase::Reading)
             return; // Gone, or closed: the connection ends with the last of its handlers.
         self->buffer_.commit(count);
         self->Received(count);
@@ -123,15 +149,16 @@ void Session::Read() {
 void Session::Received(std::size_t count) {
     const std::uint64_t before = received_;
     received_ += count;
+    // Only its first bytes and each step after change the order of eviction, so a byte at a time costs little. The
+    // table hears of them before any booking that they bring, so that it knows the request is moving.
+    if (before == 0 || before / ProgressStep != received_ / ProgressStep)
+        service_.Table.Progress(place_.Number(), received_);
     const auto waiting = buffer_.data();
     buffer_.consume(reader_->Feed({static_cast<const char*>(waiting.data()), waiting.size()}));
     if (reader_->Refusal() != 0)
         return Refuse(reader_->Refusal());
     if (reader_->Done())
         return Dispatch();
-    // Only its first bytes and each step after change the order of eviction, so a byte at a time costs little.
-    if (before == 0 || before / ProgressStep != received_ / ProgressStep)
-        service_.Table.Progress(*place_, received_);
     if (buffer_.size() >= buffer_.max_size())
         return Refuse(Status::HeaderTooLarge);
     if (reader_->AwaitsGoAhead() && !goAheadSent_)
@@ -144,29 +171,30 @@ void Session::SayGoAhead() {
     static constexpr std::string_view GoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
     net::async_write(stream_, net::buffer(GoAhead.data(), GoAhead.size()),
                      [self = shared_from_this()](boost::beast::error_code problem, std::size_t) {
-                         if (!problem)
+                         if (!problem && self->phase_ == Phase::Reading)
                              self->Read();
                      });
 }
 
 void Session::Dispatch() {
-    StopCounting();
-    service_.Table.Answering(*place_);
+    Become(Phase::Answering);
     Request request = reader_->Take();
     reader_.reset();
     buffer_ = boost::beast::flat_buffer(0);
-    if (auto answer = service_.Answers.AnswerAtOnce(request))
+    if (auto answer = service_.Answers.AnswerAtOnce(request)) {
+        request = {};
+        service_.Table.GiveBack(place_.Number(), ConnectionTable::Use::Body);
         return Answer(std::move(*answer), "application/octet-stream");
-    Watch();
+    }
+    HearTheClient();
     const bool queued =
-        service_.Work.Push([self = OnItsThread(shared_from_this(), executor_), request = std::move(request)]() mutable {
-            Work(self, std::move(request));
-        });
+        service_.Work.Push([self = OnItsThread(shared_from_this(), executor_), place = place_.Number(),
+                            request = std::move(request)]() mutable { Work(self, place, std::move(request)); });
     if (!queued)
         Refuse(Status::Busy);
 }
 
-void Session::Watch() {
+void Session::HearTheClient() {
     // On the socket itself, since the stream keeps one deadline for a read and a write together, and this read waits
     // for nothing in particular: it ends when the connection closes, whatever closes it.
     stream_.socket().async_read_some(net::buffer(scrap_),
@@ -174,38 +202,38 @@ void Session::Watch() {
                                          // A client that has closed its sending end still waits for its answer.
                                          if (problem == net::error::eof)
                                              return;
-                                         if (problem) {
-                                             self->gone_ = true;
+                                         if (problem)
                                              return self->Close();
-                                         }
                                          // A connection carries one request: what comes after it is dropped, up to a
                                          // point.
                                          self->dropped_ += count;
                                          if (self->dropped_ < LingerBytes)
-                                             self->Watch();
+                                             self->HearTheClient();
                                      });
 }
 
-void Session::Work(const std::shared_ptr<Session>& self, Request request) {
-    // It may have gone while it waited, and then gets no answer, and no work is done for it.
-    if (self->gone_)
+void Session::Work(const std::shared_ptr<Session>& self, ConnectionTable::Id place, Request request) {
+    // It may have gone while it waited, and then gets no answer, and no work is done for it. Should it go while the
+    // answer is made, its place has left the table, which then refuses what is booked for it.
+    if (self->phase_ == Phase::Closed)
         return;
-    Response response;
-    request.Book = [&self](std::size_t bytes) { return self->Take(bytes, ConnectionTable::Use::Answer); };
-    try {
-        response = self->service_.Answers.Answer(request);
-    } catch (const std::bad_alloc&) {
-        response = {Status::Busy, "Busy"};
-    } catch (...) {
-        response = {Status::Failed, "Failed"};
-    }
+    ConnectionTable& table = self->service_.Table;
+    request.Book = [&table, place](std::size_t bytes) {
+        return Take(table, place, bytes, ConnectionTable::Use::Answer);
+    };
+    Response response = self->service_.Answers.Answer(request);
+    // Its body is no longer needed once the answer is made, before the answer is sent.
+    request = {};
+    table.GiveBack(place, ConnectionTable::Use::Body);
     net::post(self->executor_, [self, response = std::move(response)]() mutable {
-        if (!self->gone_)
+        if (self->phase_ != Phase::Closed)
             self->Answer(std::move(response), "application/octet-stream");
     });
 }
 
 void Session::Answer(Response response, const char* type) {
+    if (phase_ != Phase::Refusing)
+        Become(Phase::Writing);
     answer_.result(static_cast<unsigned>(response.Code));
     answer_.set(http::field::content_type, type);
     answer_.keep_alive(false);
@@ -217,35 +245,48 @@ void Session::Answer(Response response, const char* type) {
 /// Answers at once, then reads what is left of the request for a moment, so that a client that sends it all before it
 /// reads gets to read the answer, and one that waits for a go-ahead hears why it won't get one.
 void Session::Refuse(int status) {
-    StopCounting();
-    service_.Table.Answering(*place_);
-    lingerAfter_ = reader_ && reader_->LeftUnread();
+    const bool leftUnread = reader_ && reader_->LeftUnread();
     reader_.reset();
     buffer_ = boost::beast::flat_buffer(0);
+    Become(leftUnread ? Phase::Refusing : Phase::Writing);
     // What is still to come is read and dropped, so the body dropped now no longer counts against its source.
-    service_.Table.GiveBack(*place_);
+    service_.Table.GiveBack(place_.Number(), ConnectionTable::Use::Body);
     const auto reason = http::obsolete_reason(static_cast<http::status>(status));
     Answer({status, std::string(reason)}, "text/plain");
 }
 
 void Session::Write() {
-    writing_ = true;
     stream_.expires_after(service_.Allowed.RequestTime);
-    http::async_write(stream_, answer_, [self = shared_from_this()](boost::beast::error_code problem, std::size_t) {
-        self->writing_ = false;
-        if (problem || !self->lingerAfter_)
-            return self->Close();
-        self->Linger();
-    });
+    writer_.emplace(answer_);
+    WriteSome();
 }
 
-void Session::Linger() {
+void Session::WriteSome() {
+    // In pieces, each as much as the socket takes at once, so that the table knows whether the answer is moving.
+    http::async_write_some(stream_, *writer_,
+                           [self = shared_from_this()](boost::beast::error_code problem, std::size_t count) {
+                               if (problem || self->phase_ == Phase::Closed)
+                                   return self->Close();
+                               if (count > 0)
+                                   self->service_.Table.Sent(self->place_.Number());
+                               if (!self->writer_->is_done())
+                                   return self->WriteSome();
+                               self->Written();
+                           });
+}
+
+void Session::Written() {
+    // Its last byte is with the socket: what it booked is given back, and its memory let go of.
+    service_.Table.GiveBack(place_.Number(), ConnectionTable::Use::Answer);
+    writer_.reset();
+    answer_ = {};
+    if (phase_ != Phase::Refusing)
+        return Close();
     boost::beast::error_code ignored;
     stream_.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
-    answer_ = {};
-    // It has had its answer: the first to give way to a newcomer.
-    service_.Table.Draining(*place_);
     stream_.expires_never();
+    // It has had its answer: the first to give way to a newcomer.
+    Become(Phase::Draining);
     CloseAt(std::min(deadline_, service_.Time.Now() + LingerTime));
     dropped_ = 0;
     Drain();

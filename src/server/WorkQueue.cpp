@@ -1,19 +1,28 @@
 #include "server/WorkQueue.h"
 
-#include "server/HttpServer.h"
-
 namespace server {
+
+WorkQueue::WorkQueue(std::size_t length, std::size_t workers, Handover* handover)
+    : length_(length), handover_(handover), free_(workers) {
+    for (std::size_t count = 0; count < workers; ++count)
+        workers_.emplace_back([this] { Serve(); });
+}
+
+WorkQueue::~WorkQueue() {
+    Stop();
+    Join();
+}
 
 bool WorkQueue::Push(Job job) {
     {
         const std::scoped_lock locked(lock_);
         // What a free worker is about to take does not wait for a worker.
-        if (stopped_ || jobs_.size() >= length_ + (workers_ - busy_))
+        if (stopped_ || jobs_.size() >= length_ + free_)
             return false;
         jobs_.push_back(std::move(job));
     }
-    if (watch_ != nullptr)
-        watch_->Queued();
+    if (handover_ != nullptr)
+        handover_->Queued();
     ready_.notify_one();
     return true;
 }
@@ -25,15 +34,15 @@ WorkQueue::Job WorkQueue::Pop() {
         return {};
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
-    ++busy_;
+    --free_;
     return job;
 }
 
 void WorkQueue::Serve() {
     while (Job job = Pop()) {
         try {
-            if (watch_ != nullptr)
-                watch_->Run(job);
+            if (handover_ != nullptr)
+                handover_->Run(job);
             else
                 job();
         } catch (...) {
@@ -41,7 +50,7 @@ void WorkQueue::Serve() {
         }
         job = {};
         const std::scoped_lock locked(lock_);
-        --busy_;
+        ++free_;
     }
 }
 
@@ -53,6 +62,12 @@ void WorkQueue::Stop() {
         dropped.swap(jobs_);
     }
     ready_.notify_all();
+}
+
+void WorkQueue::Join() {
+    for (std::thread& worker : workers_)
+        if (worker.joinable())
+            worker.join();
 }
 
 } // namespace server

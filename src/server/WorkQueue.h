@@ -5,41 +5,58 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace server {
 
-class Handover;
+/// Where the server hands its requests to its workers, so that a test can hold the workers and see what waits for them.
+class Handover {
+public:
+    virtual ~Handover() = default;
+    /// A request has been queued for a worker.
+    virtual void Queued() = 0;
+    /// On a worker, which has taken the request's `work` from the queue and waits while this runs it.
+    virtual void Run(const std::function<void()>& work) = 0;
+};
 
-/// The requests that wait for a worker, at most a number of them beyond those that free workers are about to take;
-/// past it a request is turned away.
+/// Workers of its own, and the requests that wait for them: at most a number of them beyond those that free workers
+/// are about to take; past it a request is turned away.
 class WorkQueue {
 public:
     using Job = std::function<void()>;
 
-    WorkQueue(std::size_t length, std::size_t workers, Handover* watch)
-        : length_(length), workers_(workers), watch_(watch) {}
+    /// Starts the workers. With a handover, they hand it each job to run.
+    WorkQueue(std::size_t length, std::size_t workers, Handover* handover);
+    /// Stops, and waits for the workers.
+    ~WorkQueue();
+    WorkQueue(const WorkQueue&) = delete;
+    WorkQueue& operator=(const WorkQueue&) = delete;
 
     /// False when it is full or stopped.
     bool Push(Job job);
-    /// Runs jobs on the calling thread, one of the workers, until it is stopped. A job that throws ends, and the
-    /// worker goes on with the next.
-    void Serve();
-    /// Drops the jobs that wait, and wakes every worker.
+    /// Drops the jobs that wait, takes no more, and lets the workers end once they have finished those that they
+    /// have begun. A job that throws ends, and its worker goes on with the next.
     void Stop();
+    /// Once stopped: waits for the workers to end.
+    void Join();
 
 private:
+    /// Runs jobs until it is stopped: each worker's own loop.
+    void Serve();
     /// Waits for a job; empty once it is stopped.
     Job Pop();
 
     const std::size_t length_;
-    const std::size_t workers_;
-    Handover* const watch_;
+    Handover* const handover_;
     std::mutex lock_;
     std::condition_variable ready_;
     std::deque<Job> jobs_;
-    /// The workers that have taken a job and not yet finished it.
-    std::size_t busy_ = 0;
+    /// Its workers that are not running a job: only they take jobs, so this never passes their number.
+    std::size_t free_;
     bool stopped_ = false;
+    /// Last, so that they start once the rest is there.
+    std::vector<std::thread> workers_;
 };
 
 } // namespace server

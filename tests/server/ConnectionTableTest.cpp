@@ -1,9 +1,14 @@
 #include "server/Connections.h"
 
+#include "server/ManualClock.h"
+
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace server {
@@ -12,6 +17,7 @@ namespace {
 namespace ip = boost::asio::ip;
 using Id = ConnectionTable::Id;
 using Use = ConnectionTable::Use;
+using Phase = ConnectionTable::Phase;
 
 struct Connection final : Closable {
     void Drop(std::shared_ptr<Closable> /*self*/) override { ++Dropped; }
@@ -19,7 +25,7 @@ struct Connection final : Closable {
 };
 
 /// Where a connection of a case stands when the newcomer comes.
-enum class Stage : std::uint8_t { Silent, Coming, Answering, Draining };
+enum class Stage : std::uint8_t { Silent, Coming, Answering, Writing, Draining };
 
 struct Present {
     const char* From;
@@ -27,44 +33,60 @@ struct Present {
     std::uint64_t Progress = 0;
 };
 
-/// A full table of the connections given, oldest first, and what a newcomer does to it.
-struct Full {
-    explicit Full(const std::vector<Present>& present, std::size_t bytes = 1 << 20, std::size_t reserve = 0)
-        : Table(present.size(), bytes, reserve) {
-        for (const Present& one : present) {
-            Ids.push_back(Admit(one.From));
-            if (one.Now == Stage::Coming)
-                Table.Progress(Ids.back(), one.Progress);
-            else if (one.Now == Stage::Answering)
-                Table.Answering(Ids.back());
-            else if (one.Now == Stage::Draining)
-                Table.Draining(Ids.back());
-        }
-    }
+/// Places and the connections that they were given to, as a server keeps them.
+struct Admitted {
+    explicit Admitted(ConnectionTable& table) : Table(table) {}
 
-    Id Admit(const char* from) {
+    /// Whether it was taken in.
+    bool Admit(const char* from, bool sentAlready = false) {
         Owners.push_back(std::make_shared<Connection>());
-        const auto admission = Table.Admit(ip::make_address(from), Owners.back());
-        EXPECT_TRUE(admission.Place.has_value());
-        EXPECT_TRUE(admission.Dropped.expired()) << "not full yet";
-        return admission.Place.value_or(0);
+        auto admission = Table.Admit(ip::make_address(from), Owners.back(), sentAlready);
+        Drop(admission.Dropped);
+        Places.push_back(std::move(admission.Given));
+        return static_cast<bool>(Places.back());
     }
-
-    /// Which of the present connections gives way to a newcomer; -1 for none, when the newcomer is turned away.
-    int GivesWay(const char* from = "127.0.0.200") {
-        auto owner = std::make_shared<Connection>();
-        const auto admission = Table.Admit(ip::make_address(from), owner);
-        const auto dropped = admission.Dropped.lock();
-        EXPECT_EQ(admission.Place.has_value(), dropped != nullptr);
-        for (std::size_t at = 0; at < Owners.size(); ++at)
-            if (Owners[at] == dropped)
+    Id Last() const { return Places.back().Number(); }
+    /// Which of them gave way to the last; -1 for none.
+    int GaveWay() const {
+        for (std::size_t at = 0; at + 1 < Owners.size(); ++at)
+            if (Owners[at]->Dropped > 0)
                 return static_cast<int>(at);
         return -1;
     }
 
-    ConnectionTable Table;
-    std::vector<Id> Ids;
+    ConnectionTable& Table;
     std::vector<std::shared_ptr<Connection>> Owners;
+    std::vector<ConnectionTable::Place> Places;
+};
+
+/// A full table of the connections given, oldest first, each no longer new, and what a newcomer does to it.
+struct Full {
+    explicit Full(const std::vector<Present>& present) : Table(present.size(), 1 << 20, 0, Time), In(Table) {
+        for (const Present& one : present) {
+            EXPECT_TRUE(In.Admit(one.From)) << "not full yet";
+            if (one.Now == Stage::Coming)
+                Table.Progress(In.Last(), one.Progress);
+            else if (one.Now == Stage::Answering)
+                Table.Enter(In.Last(), Phase::Answering);
+            else if (one.Now == Stage::Writing)
+                Table.Enter(In.Last(), Phase::Writing);
+            else if (one.Now == Stage::Draining)
+                Table.Enter(In.Last(), Phase::Draining);
+        }
+        Time.Move(ConnectionTable::NewPlace);
+    }
+
+    /// Which of the present connections gives way to a newcomer; -1 for none, when the newcomer is turned away.
+    int GivesWay(const char* from = "127.0.0.200", bool sentAlready = false) {
+        const bool taken = In.Admit(from, sentAlready);
+        const int gaveWay = In.GaveWay();
+        EXPECT_EQ(taken, gaveWay >= 0);
+        return gaveWay;
+    }
+
+    ManualClock Time;
+    ConnectionTable Table;
+    Admitted In;
 };
 
 TEST(ConnectionTable, ANewcomerAtAFullTableTakesThePlaceOfTheRightOne) {
@@ -95,81 +117,138 @@ TEST(ConnectionTable, ANewcomerAtAFullTableTakesThePlaceOfTheRightOne) {
          2},
         {"equal progress: the oldest", {{"127.0.0.5", Coming, 1'024}, {"127.0.0.2", Coming, 1'024}}, 0},
         {"requests being answered never give way",
-         {{"127.0.0.2", Answering}, {"127.0.0.3", Answering}, {"127.0.0.3", Coming, 9'000}},
+         {{"127.0.0.2", Answering}, {"127.0.0.3", Writing}, {"127.0.0.3", Coming, 9'000}},
          2},
-        {"nobody when every request is being answered", {{"127.0.0.2", Answering}, {"127.0.0.3", Answering}}, -1},
+        {"nobody when every request is being answered", {{"127.0.0.2", Answering}, {"127.0.0.3", Writing}}, -1},
         {"an IPv6 /64 is one source", {{"2001:db8::1"}, {"2001:db8:0:1::1"}, {"2001:db8::2"}, {"2001:db8:0:2::1"}}, 0},
         {"an IPv4 address mapped into IPv6 is that address", {{"127.0.0.2"}, {"127.0.0.3"}, {"::ffff:127.0.0.3"}}, 1},
     };
-    for (const Case& one : cases) {
-        Full full(one.Table);
-        EXPECT_EQ(full.GivesWay(), one.GivesWay) << one.What;
-        EXPECT_EQ(full.Table.Now().Connections, one.Table.size()) << one.What;
+    for (const Case& one : cases)
+        for (const bool sentAlready : {false, true}) {
+            Full full(one.Table);
+            EXPECT_EQ(full.GivesWay("127.0.0.200", sentAlready), one.GivesWay) << one.What;
+            EXPECT_EQ(full.Table.Now().Connections, one.Table.size()) << one.What;
+        }
+}
+
+TEST(ConnectionTable, ANewPlaceIsKeptOnlyFromNewcomersThatHaveSentNothingAndOnlyForAMoment) {
+    ManualClock time;
+    ConnectionTable table(3, 1 << 20, 0, time);
+    Admitted in(table);
+    ASSERT_TRUE(in.Admit("127.0.0.2"));
+    time.Move(ConnectionTable::NewPlace);
+    ASSERT_TRUE(in.Admit("127.0.0.3"));
+    ASSERT_TRUE(in.Admit("127.0.0.3"));
+    // Only the first is old: it goes, though its source has fewer still coming.
+    EXPECT_TRUE(in.Admit("127.0.0.4"));
+    EXPECT_EQ(in.GaveWay(), 0);
+    EXPECT_FALSE(in.Admit("127.0.0.4")) << "the others are new";
+    EXPECT_FALSE(in.Admit("127.0.0.3")) << "whatever the newcomer's source";
+    // A newcomer whose request had begun to arrive takes a new place after all: of the source with the most, oldest.
+    EXPECT_TRUE(in.Admit("127.0.0.5", true));
+    EXPECT_EQ(in.Owners[1]->Dropped, 1);
+    time.Move(ConnectionTable::NewPlace - std::chrono::milliseconds(1));
+    EXPECT_FALSE(in.Admit("127.0.0.6"));
+    time.Move(std::chrono::milliseconds(1));
+    EXPECT_TRUE(in.Admit("127.0.0.6")) << "once the moment is over, it gives way as before";
+    EXPECT_EQ(in.Owners[2]->Dropped, 1);
+}
+
+TEST(ConnectionTable, ASourceThatKeepsTakingPlacesShutsNobodyOut) {
+    ManualClock time;
+    const auto address = [](std::size_t at) { return fmt::format("127.0.{}.{}", 1 + at / 250, 1 + at % 250); };
+    // A table full of one silent connection from each of its addresses, each taken again as soon as it is dropped.
+    for (const std::size_t places : {32, 128, 512}) {
+        ConnectionTable table(places, 1 << 20, 0, time);
+        Admitted in(table);
+        for (std::size_t at = 0; at < places; ++at)
+            ASSERT_TRUE(in.Admit(address(at).c_str()));
+        std::size_t taken = 0;
+        for (int request = 0; request < 10; ++request) {
+            time.Move(ConnectionTable::NewPlace);
+            const bool admitted = in.Admit("127.0.0.2");
+            taken += admitted ? 1 : 0;
+            // It has its request answered and goes; the one that gave way comes back.
+            in.Places.back() = {};
+            const int gaveWay = in.GaveWay();
+            if (gaveWay >= 0) {
+                in.Owners[static_cast<std::size_t>(gaveWay)]->Dropped = 0;
+                in.Places[static_cast<std::size_t>(gaveWay)] = {};
+                EXPECT_TRUE(in.Admit(address(static_cast<std::size_t>(gaveWay)).c_str()));
+            }
+        }
+        EXPECT_EQ(taken, 10U) << places << " places";
     }
-}
-
-TEST(ConnectionTable, GivesWayInOrderAndForgetsWhatHasGone) {
-    Full full({{"127.0.0.2"}, {"127.0.0.2"}, {"127.0.0.3", Stage::Coming, 100}, {"127.0.0.4", Stage::Answering}});
-    EXPECT_EQ(full.GivesWay(), 0);
-    // The newcomer has sent nothing yet either, and is younger.
-    EXPECT_EQ(full.GivesWay(), 1);
-    full.Table.Leave(full.Ids[2]);
-    full.Table.Leave(full.Ids[0]);
-    EXPECT_EQ(full.Table.Now().Connections, 3U) << "a place that gave way is counted once";
-    const auto admission = full.Table.Admit(ip::make_address("127.0.0.5"), std::make_shared<Connection>());
-    EXPECT_TRUE(admission.Place.has_value());
-    EXPECT_TRUE(admission.Dropped.expired()) << "there was room";
-}
-
-TEST(ConnectionTable, ASourceThatKeepsTakingPlacesCannotTakeOneJustGivenToAnotherBeforeItsBytesCome) {
-    ConnectionTable table(1, 1 << 20, 0);
-    std::vector<std::shared_ptr<Connection>> owners;
-    const auto admit = [&](const char* from) {
-        owners.push_back(std::make_shared<Connection>());
-        return table.Admit(ip::make_address(from), owners.back()).Place;
-    };
-    for (int count = 0; count < 10; ++count)
-        EXPECT_TRUE(admit("127.0.0.1")) << "a newcomer takes the place of the one before, from its own source";
-    const auto other = admit("127.0.0.2");
-    ASSERT_TRUE(other) << "another source takes it from the flood";
-    EXPECT_FALSE(admit("127.0.0.1")) << "the flood is turned away while the other has sent nothing";
-    table.Progress(*other, 100);
-    EXPECT_TRUE(admit("127.0.0.1")) << "once its bytes come, it gives way as any other";
-    EXPECT_TRUE(admit("127.0.0.3")) << "a source that has taken nothing takes the place of the flood's";
+    // With one place, one address connecting and resetting without pause: the other's request, on its way as it
+    // is taken in, takes the place from the flood's newest, and then keeps it from the flood.
+    ConnectionTable one(1, 1 << 20, 0, time);
+    Admitted in(one);
+    for (int count = 0; count < 10; ++count) {
+        in.Places.clear();
+        EXPECT_TRUE(in.Admit("127.0.0.1"));
+    }
+    EXPECT_FALSE(in.Admit("127.0.0.1"));
+    ASSERT_TRUE(in.Admit("127.0.0.2", true));
+    one.Progress(in.Last(), 40);
+    one.Enter(in.Last(), Phase::Answering);
+    EXPECT_FALSE(in.Admit("127.0.0.1", true));
 }
 
 TEST(ConnectionTable, OnlyThoseStillReadGiveWayWhenSomethingRunsShort) {
-    Full full({{"127.0.0.2", Stage::Answering}, {"127.0.0.3", Stage::Coming, 50}});
-    EXPECT_EQ(full.Table.MakeRoom().lock(), full.Owners[1]);
+    Full full({{"127.0.0.2", Stage::Answering}, {"127.0.0.3", Stage::Coming, 50}, {"127.0.0.4", Stage::Writing}});
+    EXPECT_EQ(full.Table.MakeRoom().lock(), full.In.Owners[1]);
     EXPECT_TRUE(full.Table.MakeRoom().expired());
-    EXPECT_EQ(full.Table.Now().Connections, 1U);
+    EXPECT_EQ(full.Table.Now().Connections, 2U);
 }
 
-/// A table of 100 bytes, of which bodies may take 90, and the sources holding what each case gives.
+/// A table of 100 bytes, of which bodies may take 90, and the sources holding what each case gives: those that have
+/// stalled first, in their order, and then the others, in theirs, a moment before the asking.
 struct Holders {
     struct Holder {
         const char* From;
         std::size_t Bytes;
         Stage Now = Stage::Coming;
+        bool Stalled = false;
     };
 
-    explicit Holders(const std::vector<Holder>& holders) : Table(holders.size() + 1, 100, 10) {
-        for (const Holder& holder : holders) {
-            Owners.push_back(std::make_shared<Connection>());
-            Ids.push_back(*Table.Admit(ip::make_address(holder.From), Owners.back()).Place);
-            Table.Progress(Ids.back(), holder.Bytes + 1);
-            EXPECT_TRUE(Table.Book(Ids.back(), holder.Bytes, Use::Body).Taken);
-            if (holder.Now == Stage::Answering)
-                Table.Answering(Ids.back());
+    explicit Holders(const std::vector<Holder>& holders) : Table(holders.size() + 1, 100, 10, Time), In(Table) {
+        At.resize(holders.size());
+        for (const bool stalled : {true, false}) {
+            for (std::size_t at = 0; at < holders.size(); ++at)
+                if (holders[at].Stalled == stalled)
+                    Hold(at, holders[at]);
+            Time.Move(stalled ? ConnectionTable::Stalled : std::chrono::milliseconds(1));
         }
     }
 
+    void Hold(std::size_t at, const Holder& holder) {
+        ASSERT_TRUE(In.Admit(holder.From));
+        At[at] = In.Owners.size() - 1;
+        Table.Progress(In.Last(), holder.Bytes + 1);
+        // What is answered holds its answer, what is still coming its body.
+        const Use use = holder.Now == Stage::Coming ? Use::Body : Use::Answer;
+        EXPECT_TRUE(Table.Book(In.Last(), holder.Bytes, use).Taken);
+        if (holder.Now == Stage::Answering)
+            Table.Enter(In.Last(), Phase::Answering);
+        else if (holder.Now == Stage::Writing)
+            Table.Enter(In.Last(), Phase::Writing);
+    }
+    Id IdOf(std::size_t holder) const { return In.Places[At[holder]].Number(); }
+    /// Which holder the connection was.
+    int HolderOf(const ConnectionTable::Handle& handle) const {
+        const auto owner = std::ranges::find(In.Owners, handle.lock());
+        return static_cast<int>(std::ranges::find(At, static_cast<std::size_t>(owner - In.Owners.begin())) -
+                                At.begin());
+    }
+
+    ManualClock Time;
     ConnectionTable Table;
-    std::vector<Id> Ids;
-    std::vector<std::shared_ptr<Connection>> Owners;
+    Admitted In;
+    /// Where each holder is among those admitted.
+    std::vector<std::size_t> At;
 };
 
-TEST(ConnectionTable, ABookingThatDoesNotFitIsMadeRoomForByTheSourceThatHoldsTheMost) {
+TEST(ConnectionTable, ABookingThatDoesNotFitIsMadeRoomForByWhatHasStalledAndThenByTheSourceThatHoldsTheMost) {
     struct Case {
         const char* What;
         std::vector<Holders::Holder> Holding;
@@ -180,6 +259,7 @@ TEST(ConnectionTable, ABookingThatDoesNotFitIsMadeRoomForByTheSourceThatHoldsThe
         bool Taken;
         std::vector<int> GaveWay;
     };
+    using enum Stage;
     const std::vector<Holders::Holder> crowd = {{"127.0.1.1", 1}, {"127.0.1.2", 1}, {"127.0.1.3", 1},
                                                 {"127.0.1.4", 1}, {"127.0.1.5", 1}, {"127.0.1.6", 1}};
     const Case cases[] = {
@@ -187,13 +267,13 @@ TEST(ConnectionTable, ABookingThatDoesNotFitIsMadeRoomForByTheSourceThatHoldsThe
         {"a body can't take the reserve", crowd, -1, 85, Use::Body, false, {}},
         {"an answer can", crowd, -1, 94, Use::Answer, true, {}},
         {"the one that holds the most gives way", {{"127.0.0.2", 60}, {"127.0.0.3", 20}}, -1, 30, Use::Body, true, {0}},
-        {"and again, while it still holds more than the one asking would",
+        {"and again, while it still holds more than the one asking would, the one that moved least lately first",
          {{"127.0.0.2", 20}, {"127.0.0.2", 20}, {"127.0.0.2", 20}, {"127.0.0.2", 20}},
          -1,
          40,
          Use::Body,
          true,
-         {3, 2}},
+         {0, 1}},
         {"the one asking is refused when it would hold the most",
          {{"127.0.0.2", 50}, {"127.0.0.3", 35}},
          1,
@@ -201,13 +281,14 @@ TEST(ConnectionTable, ABookingThatDoesNotFitIsMadeRoomForByTheSourceThatHoldsThe
          Use::Body,
          false,
          {}},
-        {"an answer being written does not give way",
-         {{"127.0.0.2", 60, Stage::Answering}, {"127.0.0.3", 25}},
+        {"an answer being written gives way as a request does",
+         {{"127.0.0.2", 60, Writing}, {"127.0.0.3", 25}},
          -1,
          10,
          Use::Body,
          true,
-         {1}},
+         {0}},
+        {"one with a worker does not", {{"127.0.0.2", 60, Answering}, {"127.0.0.3", 25}}, -1, 10, Use::Body, true, {1}},
         {"nor does the one asking give way to itself",
          {{"127.0.0.2", 40}, {"127.0.0.2", 40}, {"127.0.0.3", 5}},
          0,
@@ -215,21 +296,56 @@ TEST(ConnectionTable, ABookingThatDoesNotFitIsMadeRoomForByTheSourceThatHoldsThe
          Use::Body,
          false,
          {}},
+        {"nothing is cut unless the cuts make room",
+         {{"127.0.0.2", 20}, {"127.0.0.2", 20}, {"127.0.0.4", 55, Answering}},
+         -1,
+         30,
+         Use::Answer,
+         false,
+         {}},
+        {"but an answer being written makes it",
+         {{"127.0.0.2", 20}, {"127.0.0.2", 20}, {"127.0.0.4", 55, Writing}},
+         -1,
+         30,
+         Use::Answer,
+         true,
+         {2}},
+        {"what has stalled gives way first, whatever it holds, the longest stalled first",
+         {{"127.0.1.1", 15, Coming, true},
+          {"127.0.1.2", 15, Writing, true},
+          {"127.0.1.3", 15, Coming, true},
+          {"127.0.1.4", 15},
+          {"127.0.1.5", 15},
+          {"127.0.1.6", 15}},
+         -1,
+         30,
+         Use::Body,
+         true,
+         {0, 1}},
+        {"the one asking is never cut, stalled or not",
+         {{"127.0.1.1", 30, Coming, true}, {"127.0.1.2", 30, Coming, true}, {"127.0.1.3", 29}},
+         0,
+         40,
+         Use::Answer,
+         true,
+         {1}},
     };
     for (const Case& one : cases) {
         Holders holders(one.Holding);
+        Admitted newcomer(holders.Table);
         Id asking = 0;
-        if (one.Asking < 0)
-            asking = *holders.Table.Admit(ip::make_address("127.0.0.200"), std::make_shared<Connection>()).Place;
-        else
-            asking = holders.Ids[static_cast<std::size_t>(one.Asking)];
+        if (one.Asking < 0) {
+            EXPECT_TRUE(newcomer.Admit("127.0.0.200"));
+            asking = newcomer.Last();
+        } else {
+            asking = holders.IdOf(static_cast<std::size_t>(one.Asking));
+        }
         const std::size_t before = holders.Table.Now().Held;
         const ConnectionTable::Booking booking = holders.Table.Book(asking, one.Bytes, one.For);
         EXPECT_EQ(booking.Taken, one.Taken) << one.What;
         std::vector<int> gaveWay;
         for (const auto& dropped : booking.Dropped)
-            gaveWay.push_back(
-                static_cast<int>(std::ranges::find(holders.Owners, dropped.lock()) - holders.Owners.begin()));
+            gaveWay.push_back(holders.HolderOf(dropped));
         EXPECT_EQ(gaveWay, one.GaveWay) << one.What;
         std::size_t given = 0;
         for (const int at : gaveWay)
@@ -238,57 +354,64 @@ TEST(ConnectionTable, ABookingThatDoesNotFitIsMadeRoomForByTheSourceThatHoldsThe
     }
 }
 
-TEST(ConnectionTable, GivesBackWhatLeavesAndRefusesWhatHasBeenDropped) {
+TEST(ConnectionTable, APlaceGivesBackWhatItHoldsAsItGoesAndIsRefusedOnceDropped) {
     Holders holders({{"127.0.0.2", 20}, {"127.0.0.3", 30}});
-    EXPECT_EQ(holders.Table.MakeRoom().lock(), holders.Owners[0]) << "the least progress";
-    EXPECT_FALSE(holders.Table.Book(holders.Ids[0], 1, Use::Body).Taken) << "it has been dropped";
-    EXPECT_TRUE(holders.Table.Book(holders.Ids[1], 10, Use::Body).Taken);
-    // The bytes of one dropped for a newcomer stay booked until it has closed.
-    EXPECT_EQ(holders.Table.Now().Held, 60U);
-    holders.Table.Leave(holders.Ids[0]);
-    EXPECT_EQ(holders.Table.Now().Held, 40U);
-    holders.Table.GiveBack(holders.Ids[1]);
+    const Id second = holders.IdOf(1);
+    EXPECT_EQ(holders.Table.MakeRoom().lock(), holders.In.Owners[0]) << "the least progress";
+    EXPECT_EQ(holders.Table.Now().Held, 30U) << "a dropped one's bytes are given back at once";
+    EXPECT_FALSE(holders.Table.Book(holders.IdOf(0), 1, Use::Body).Taken) << "it has been dropped";
+    EXPECT_TRUE(holders.Table.Book(holders.IdOf(1), 10, Use::Answer).Taken);
+    holders.Table.GiveBack(holders.IdOf(1), Use::Body);
+    EXPECT_EQ(holders.Table.Now().Held, 10U) << "only the body's";
+    // A place moves with its connection and leaves the table once, with what it still holds.
+    ConnectionTable::Place moved = std::move(holders.In.Places[1]);
+    EXPECT_FALSE(holders.In.Places[1]);
+    EXPECT_EQ(holders.Table.Open().size(), 2U) << "a dropped one is open until it has closed";
+    holders.In.Places.clear();
+    EXPECT_EQ(holders.Table.Open().size(), 1U);
+    EXPECT_EQ(holders.Table.Now().Connections, 1U);
+    moved = {};
     EXPECT_EQ(holders.Table.Now().Held, 0U);
-    holders.Table.Leave(holders.Ids[1]);
-    holders.Table.Leave(holders.Ids[1]);
-    EXPECT_EQ(holders.Table.Now().Connections, 0U);
+    EXPECT_TRUE(holders.Table.Open().empty());
+    EXPECT_FALSE(holders.Table.Book(second, 1, Use::Body).Taken) << "it has left";
 }
 
 TEST(ConnectionTable, NewcomersFromManyThreadsAtAFullTableEachFindAPlaceThatCanBeDropped) {
     constexpr std::size_t Places = 16;
-    ConnectionTable table(Places, 1 << 20, 0);
+    ManualClock time;
+    ConnectionTable table(Places, 1 << 20, 0, time);
     std::atomic<int> turnedAway = 0;
     std::vector<std::thread> threads;
     for (int thread = 0; thread < 8; ++thread)
         threads.emplace_back([&, thread] {
-            std::vector<std::pair<Id, std::shared_ptr<Connection>>> mine;
+            std::vector<std::pair<ConnectionTable::Place, std::shared_ptr<Connection>>> mine;
             const auto from = ip::make_address_v4(static_cast<ip::address_v4::uint_type>(0x7F000100 + thread));
             for (int count = 0; count < 2'000; ++count) {
                 auto owner = std::make_shared<Connection>();
-                const auto admission = table.Admit(from, owner);
+                auto admission = table.Admit(from, owner, count % 2 == 0);
                 // Dropped as the server does: outside the lock, through the handle.
                 Drop(admission.Dropped);
-                if (!admission.Place) {
+                if (!admission.Given) {
                     ++turnedAway;
                     continue;
                 }
-                table.Progress(*admission.Place, static_cast<std::uint64_t>(count % 3) * 1'024);
-                table.Book(*admission.Place, 100, Use::Body);
+                const Id place = admission.Given.Number();
+                table.Progress(place, static_cast<std::uint64_t>(count % 3) * 1'024);
+                table.Book(place, 100, count % 7 == 0 ? Use::Answer : Use::Body);
                 if (count % 5 == 0)
-                    table.Answering(*admission.Place);
-                mine.emplace_back(*admission.Place, std::move(owner));
-                if (mine.size() > 4 || mine.front().second->Dropped > 0) {
-                    table.Leave(mine.front().first);
+                    table.Enter(place, count % 2 == 0 ? Phase::Answering : Phase::Writing);
+                mine.emplace_back(std::move(admission.Given), std::move(owner));
+                if (mine.size() > 4 || mine.front().second->Dropped > 0)
                     mine.erase(mine.begin());
-                }
             }
-            for (const auto& [place, owner] : mine)
-                table.Leave(place);
         });
+    for (int move = 0; move < 20; ++move)
+        time.Move(ConnectionTable::NewPlace / 10);
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(table.Now().Connections, 0U);
     EXPECT_EQ(table.Now().Held, 0U);
+    EXPECT_TRUE(table.Open().empty());
     EXPECT_LT(turnedAway, 8 * 2'000);
 }
 

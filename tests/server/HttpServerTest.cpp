@@ -1,5 +1,7 @@
 #include "server/HttpServer.h"
 
+#include "server/Connections.h"
+
 #include "server/HttpClient.h"
 #include "server/ManualClock.h"
 #include "server/RawClient.h"
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <thread>
 
 namespace server {
@@ -19,6 +23,16 @@ using namespace std::chrono_literals;
 
 /// Longer than any test waits, so that an answer that comes is never the end of the client's time.
 constexpr Limits Patient{.RequestTime = 10min};
+
+/// Patient limits for a server whose times pass only as the test moves `clock`.
+Limits OnClock(ManualClock& clock, std::size_t connections = Patient.Connections,
+               std::size_t heldBytes = Patient.HeldBytes) {
+    Limits limits = Patient;
+    limits.Time = &clock;
+    limits.Connections = connections;
+    limits.HeldBytes = heldBytes;
+    return limits;
+}
 
 TEST(HttpServer, DoesNotStartWithoutItsDatabaseOrItsPort) {
     EXPECT_THROW(HttpServer("/no/such/folder/server.db"), std::runtime_error);
@@ -160,8 +174,7 @@ TEST(HttpServer, SlowAndSilentClientsHoldUpNobody) {
 
 TEST(HttpServer, DropsEachRequestThatIsNotWholeWhenItsTimeIsUp) {
     ManualClock clock;
-    Limits limits = Patient;
-    limits.Time = &clock;
+    const Limits limits = OnClock(clock);
     const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
     const std::string download = "/CloudDownload.php?id=7&name=Ash";
     const std::string save = Save(std::string(std::size_t{7} << 20, 's'));
@@ -238,12 +251,11 @@ TEST(HttpServer, BodiesThatAreStatedButNotSentHoldNothing) {
     RawClient browser(PortOf(running), {.From = "127.0.0.2"});
     browser.Send(Header("User-Agent: " + std::string(1'000, 'b') + "\r\n", "GET /Time.php HTTP/1.1"));
     EXPECT_EQ(StatusOf(browser.Reply()), Status::Ok);
-    // Each still has room for the rest of its body, one after another.
-    for (std::size_t done = 0; done < stating.size(); ++done) {
-        stating[done].Send(std::string_view(body).substr(1));
-        EXPECT_EQ(StatusOf(stating[done].Reply()), Status::Ok);
-        // A body is held until its connection has left the table, after its answer has been sent.
-        ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == stating.size() - done - 1; }));
+    // Each still has room for the rest of its body, one after another, since a body is given back once its answer
+    // is made, before it is sent.
+    for (RawClient& client : stating) {
+        client.Send(std::string_view(body).substr(1));
+        EXPECT_EQ(StatusOf(client.Reply()), Status::Ok);
     }
 }
 
@@ -264,8 +276,7 @@ TEST(HttpServer, AnAddressPastItsShareGivesWayToAnother) {
     RawClient other(PortOf(running), {.From = "127.0.0.2"});
     other.Send(header + body);
     EXPECT_EQ(StatusOf(other.Reply()), Status::Ok);
-    // Its body is held until its connection has closed, and the download needs the room.
-    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 1; }));
+    // Its body was given back before its answer was sent, and the download needs the room.
     EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body.size(), body.size());
     int whole = 0;
     for (RawClient& one : greedy)
@@ -296,22 +307,32 @@ TEST(HttpServer, AFewBytesHeldByManyAddressesRefuseNobody) {
     EXPECT_EQ(client.Get("/CloudDownload.php?id=8&name=Ash").Body, save);
 }
 
-TEST(HttpServer, APacedUploadOutlastsAFloodOfNewcomersFromLowerAddresses) {
-    Limits limits = Patient;
-    limits.Connections = 20;
+TEST(HttpServer, APacedUploadOutlastsAFloodOfNewcomersFromLowerAddressesThatTakeTheOldestPlaces) {
+    ManualClock clock;
+    const Limits limits = OnClock(clock, 20);
     const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
     const std::string save = Save(std::string(800'000, 's'));
     RawClient upload(PortOf(running), {.From = "127.0.9.9"});
     upload.Send(Header(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", save.size())));
     // Its header has been read, so that it has come further than any newcomer.
     ASSERT_EQ(upload.ReceiveSome(), "HTTP/1.1 100 Continue\r\n\r\n");
-    const std::vector<std::string> addresses = Addresses(200);
-    std::vector<RawClient> flood;
+    // Each round fills every other place, and so takes the places of the round before once they are no longer new.
+    constexpr std::size_t Round = 19;
     constexpr std::size_t Piece = 50'000;
+    const std::vector<std::string> addresses = Addresses(static_cast<int>(Round * (save.size() / Piece + 1)));
+    std::deque<RawClient> flood;
     auto next = addresses.begin();
     for (std::size_t sent = 0; sent < save.size(); sent += Piece) {
-        for (int count = 0; count < 12 && next != addresses.end(); ++count, ++next)
+        for (std::size_t count = 0; count < Round; ++count, ++next)
             flood.emplace_back(PortOf(running), RawClient::Options{.From = next->c_str()});
+        // The round before has been dropped, without an answer, and this one holds the places.
+        for (std::size_t at = 0; at + Round < flood.size(); ++at) {
+            std::string dropped;
+            ASSERT_TRUE(flood[at].Closes(&dropped)) << at;
+            EXPECT_EQ(dropped, "") << at;
+        }
+        ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == Round + 1; }));
+        clock.Move(ConnectionTable::NewPlace);
         ASSERT_TRUE(upload.Send(std::string_view(save).substr(sent, Piece)));
     }
     EXPECT_EQ(StatusOf(upload.Reply()), Status::Ok);
@@ -320,9 +341,7 @@ TEST(HttpServer, APacedUploadOutlastsAFloodOfNewcomersFromLowerAddresses) {
 
 TEST(HttpServer, RefusedRequestsGiveWayToNewcomersAndAreReadOnlyForAMoment) {
     ManualClock clock;
-    Limits limits = Patient;
-    limits.Time = &clock;
-    limits.Connections = 8;
+    const Limits limits = OnClock(clock, 8);
     const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
     std::vector<RawClient> refused;
     for (std::size_t count = 0; count < limits.Connections; ++count) {
@@ -331,7 +350,7 @@ TEST(HttpServer, RefusedRequestsGiveWayToNewcomersAndAreReadOnlyForAMoment) {
         EXPECT_NE(StatusOf(refused.back().ReceiveSome()), Status::Ok);
     }
     // Each counts its moment from when its answer has been written, which may come after it was read.
-    ASSERT_TRUE(ombrekin::test::Eventually([&] { return clock.AlarmsSet() == limits.Connections; }));
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Draining == limits.Connections; }));
     // They have had their answers: a newcomer takes the place of one.
     EXPECT_TRUE(ombrekin::test::Eventually([&] { return TellsTheTime(running); }));
     const auto open = [&running] { return running.Now().Connections; };
@@ -345,48 +364,134 @@ TEST(HttpServer, RefusedRequestsGiveWayToNewcomersAndAreReadOnlyForAMoment) {
     EXPECT_TRUE(ombrekin::test::Eventually([&] { return open() == 0; }));
 }
 
-TEST(HttpServer, NewcomersFromManyThreadsAtAFullTableLeaveItServing) {
-    Limits limits = Patient;
-    limits.Connections = 4;
+TEST(HttpServer, NewcomersFromManyThreadsAtAFullTableLeaveItServingAndEmpty) {
+    ManualClock clock;
+    const Limits limits = OnClock(clock, 4);
     const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
     const std::vector<std::string> addresses = Addresses(8);
+    // Each thread keeps its last connection that it has not reset, so that the table is full at the end.
+    std::vector<std::optional<RawClient>> kept(addresses.size());
     std::vector<std::thread> threads;
-    for (const std::string& address : addresses)
-        threads.emplace_back([&running, &address] {
+    for (std::size_t thread = 0; thread < addresses.size(); ++thread)
+        threads.emplace_back([&running, &addresses, &kept, thread] {
             for (int count = 0; count < 300; ++count) {
-                RawClient client(PortOf(running), {.From = address.c_str()});
+                RawClient client(PortOf(running), {.From = addresses[thread].c_str()});
                 if (count % 3 == 0)
                     client.Send("GET /Time.php HTTP/1.1\r\n");
                 if (count % 2 == 0)
                     client.Reset();
+                else
+                    kept[thread].emplace(std::move(client));
             }
         });
     for (std::thread& thread : threads)
         thread.join();
-    EXPECT_TRUE(ombrekin::test::Eventually([&] { return TellsTheTime(running); }));
+    // Once no place is new, whoever holds them gives way to a newcomer.
+    clock.Move(ConnectionTable::NewPlace);
+    EXPECT_TRUE(TellsTheTime(running));
+    kept.clear();
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 0; }));
+    EXPECT_EQ(running.Now().HeldBytes, 0U);
 }
 
-TEST(HttpServer, BooksAnAnswerBeforeItIsMade) {
-    Limits small = Patient;
-    small.HeldBytes = std::size_t{16} << 20;
-    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, small);
-    // More than the sockets between them take in, so that an answer that is not read stays with the server.
-    const std::string save = Save(std::string(std::size_t{7} << 20, 's'));
-    ASSERT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
-    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes == 0; }));
-    std::vector<RawClient> unread;
-    std::vector<int> statuses;
-    for (int count = 0; count < 4; ++count) {
-        unread.emplace_back(PortOf(running), RawClient::Options{.ReceiveBuffer = 4096});
-        unread.back().Send(Header("", "GET /CloudDownload.php?id=7&name=Ash HTTP/1.1"));
-        statuses.push_back(StatusOf(unread.back().ReceiveSome()));
+TEST(HttpServer, AnAddressThatTakesPlaceAfterPlaceShutsOutNoOtherClient) {
+    ManualClock clock;
+    for (const std::size_t places : {32, 128}) {
+        const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, OnClock(clock, places));
+        // One silent connection from each of as many addresses as there are places.
+        const std::vector<std::string> addresses = Addresses(static_cast<int>(places));
+        std::vector<RawClient> silent;
+        for (const std::string& address : addresses)
+            silent.emplace_back(PortOf(running), RawClient::Options{.From = address.c_str()});
+        ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == places; }));
+        clock.Move(ConnectionTable::NewPlace);
+        // One request a connection, as the game makes them.
+        for (int request = 0; request < 10; ++request)
+            EXPECT_TRUE(TellsTheTime(running)) << places << " places, request " << request;
     }
-    EXPECT_EQ(std::ranges::count(statuses, Status::Ok), 2);
-    EXPECT_EQ(std::ranges::count(statuses, Status::Busy), 2);
-    unread.clear();
+}
+
+/// A save uploaded, and downloads of it whose answers are not read and stay with the server, from 127.0.0.1.
+struct UnreadDownloads {
+    UnreadDownloads(const HttpServer& running, std::size_t count) {
+        const std::size_t before = running.Now().HeldBytes;
+        EXPECT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", Saved).Status, Status::Ok);
+        EXPECT_EQ(running.Now().HeldBytes, before) << "a body is given back before its answer is sent";
+        for (std::size_t at = 0; at < count; ++at) {
+            Unread.emplace_back(PortOf(running), RawClient::Options{.ReceiveBuffer = 4096});
+            Unread.back().Send(Header("", "GET /CloudDownload.php?id=7&name=Ash HTTP/1.1"));
+            Statuses.push_back(StatusOf(Unread.back().ReceiveSome()));
+        }
+    }
+
+    /// More than the sockets between them take in, so that an answer that is not read stays with the server.
+    const std::string Saved = Save(std::string(std::size_t{7} << 20, 's'));
+    std::vector<RawClient> Unread;
+    std::vector<int> Statuses;
+};
+
+TEST(HttpServer, BooksAnAnswerBeforeItIsMadeAndGivesItBackAsItsLastByteGoes) {
+    ManualClock clock;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort,
+                             OnClock(clock, Patient.Connections, std::size_t{16} << 20));
+    UnreadDownloads downloads(running, 4);
+    EXPECT_EQ(std::ranges::count(downloads.Statuses, Status::Ok), 2);
+    EXPECT_EQ(std::ranges::count(downloads.Statuses, Status::Busy), 2);
+    downloads.Unread.clear();
     // The answers are given back once the server has seen their clients go.
     ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 0; }));
-    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, save) << "given back";
+    EXPECT_EQ(running.Now().HeldBytes, 0U);
+    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, downloads.Saved);
+    EXPECT_EQ(running.Now().HeldBytes, 0U) << "nor is one that has been read kept until its connection has closed";
+}
+
+TEST(HttpServer, AnswersThatAreNotReadGiveWayToAnotherAddressAndOnceStalledToAnyone) {
+    ManualClock clock;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort,
+                             OnClock(clock, Patient.Connections, std::size_t{16} << 20));
+    UnreadDownloads downloads(running, 2);
+    ASSERT_EQ(downloads.Statuses, std::vector<int>(2, Status::Ok));
+    const std::size_t both = running.Now().HeldBytes;
+    // Another address holds less than the one that holds both: the one that has moved least lately gives way.
+    const std::string other = Save(std::string(std::size_t{3} << 20, 'o'));
+    RawClient uploading(PortOf(running), {.From = "127.0.0.2"});
+    uploading.Send(Header(fmt::format("Content-Length: {}\r\n", other.size())) + other);
+    EXPECT_EQ(StatusOf(uploading.Reply()), Status::Ok);
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 1; }));
+    EXPECT_EQ(running.Now().HeldBytes, both / 2);
+    // With two unread once more, the same address asks for its own again: they give way to it once they have stalled.
+    UnreadDownloads again(running, 1);
+    ASSERT_EQ(running.Now().HeldBytes, both);
+    const HttpClient same(PortOf(running));
+    EXPECT_EQ(same.Get("/CloudDownload.php?id=7&name=Ash").Status, Status::Busy) << "it has not stalled yet";
+    clock.Move(ConnectionTable::Stalled);
+    EXPECT_EQ(same.Get("/CloudDownload.php?id=7&name=Ash").Body, downloads.Saved);
+    EXPECT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 1; }));
+}
+
+TEST(HttpServer, BodiesThatHaveStalledGiveWayToOneWhoseBytesAreArriving) {
+    ManualClock clock;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort,
+                             OnClock(clock, Patient.Connections, std::size_t{4} << 20));
+    // Each address holds a block of a quarter of a MB, less than the upload will: none gives way for its share.
+    const std::vector<std::string> addresses = Addresses(11);
+    std::vector<RawClient> stalled;
+    for (const std::string& address : addresses) {
+        stalled.emplace_back(PortOf(running), RawClient::Options{.From = address.c_str()});
+        // A byte short of what it states, so that its block is what it has sent.
+        stalled.back().Send(Header("Content-Length: 250001\r\n") + std::string(250'000, 'x'));
+    }
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().HeldBytes >= 11 * 250'000; }));
+    const std::string save = Save(std::string(800'000, 's'));
+    const auto upload = [&] {
+        RawClient client(PortOf(running), {.From = "127.0.0.2"});
+        client.Send(Header(fmt::format("Content-Length: {}\r\n", save.size())) + save);
+        return StatusOf(client.Reply());
+    };
+    EXPECT_EQ(upload(), Status::Busy) << "while the others are still moving";
+    clock.Move(ConnectionTable::Stalled);
+    EXPECT_EQ(upload(), Status::Ok);
+    EXPECT_EQ(HttpClient(PortOf(running)).Get("/CloudDownload.php?id=7&name=Ash").Body, save);
 }
 
 } // namespace

@@ -49,16 +49,14 @@ public:
                                   .sin_port = htons(static_cast<std::uint16_t>(port)),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)},
                                   .sin_zero = {}};
-        connected_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
     ~RawClient() {
         if (socket_ >= 0)
             close(socket_);
     }
-    RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
+    RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
     RawClient& operator=(RawClient&&) = delete;
-
-    bool Connected() const { return connected_; }
 
     /// False once the server has closed or reset the connection, or it was never made.
     bool Send(std::string_view bytes) {
@@ -123,8 +121,8 @@ public:
     }
 
     /// Whether the server closes the connection, waiting for it until only a hang would keep it open; what it sends
-    /// before is dropped.
-    bool Closes() { return ClosedBy(Deadline()); }
+    /// before is kept in `sent`, if given, or else dropped.
+    bool Closes(std::string* sent = nullptr) { return ReadUntilClosed(Deadline(), sent); }
     /// Whether the server has closed the connection by now, without waiting; what it sent is dropped.
     bool HasClosed() { return ClosedBy(std::chrono::steady_clock::now()); }
     /// As Closes, for many clients that share one deadline.
@@ -156,7 +154,6 @@ private:
     }
 
     int socket_;
-    bool connected_ = false;
 };
 
 } // namespace server

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -72,24 +73,32 @@ private:
 using Counts = Gate::Counts;
 
 TEST(WorkQueue, WhatFreeWorkersAreAboutToTakeDoesNotWaitForOne) {
-    WorkQueue queue(1, 2, nullptr);
-    for (int job = 0; job < 3; ++job)
-        EXPECT_TRUE(queue.Push([] {})) << job;
-    EXPECT_FALSE(queue.Push([] {}));
-    queue.Stop();
-    EXPECT_FALSE(queue.Push([] {})) << "once stopped";
+    Gate gate;
+    std::size_t taken = 0;
+    {
+        WorkQueue queue(1, 2, &gate);
+        // However far the workers have come with taking them, two held and one waiting fill it.
+        for (int job = 0; job < 3; ++job)
+            EXPECT_TRUE(queue.Push([&taken] { ++taken; })) << job;
+        EXPECT_FALSE(queue.Push([] {}));
+        ASSERT_TRUE(gate.Reaches(&Counts::Held, 2));
+        EXPECT_FALSE(queue.Push([] {})) << "its workers are held";
+        queue.Stop();
+        EXPECT_FALSE(queue.Push([] {})) << "once stopped";
+        gate.Open();
+    }
+    EXPECT_EQ(taken, 2U) << "the one still waiting was dropped";
 }
 
 TEST(WorkQueue, AJobThatThrowsEndsAloneAndItsWorkerGoesOn) {
-    WorkQueue queue(4, 1, nullptr);
-    int done = 0;
-    EXPECT_TRUE(queue.Push([] { throw std::logic_error("a fault"); }));
-    EXPECT_TRUE(queue.Push([] { throw std::bad_alloc(); }));
-    EXPECT_TRUE(queue.Push([&] {
-        ++done;
-        queue.Stop();
-    }));
-    queue.Serve();
+    std::atomic<int> done = 0;
+    {
+        WorkQueue queue(4, 1, nullptr);
+        EXPECT_TRUE(queue.Push([] { throw std::logic_error("a fault"); }));
+        EXPECT_TRUE(queue.Push([] { throw std::bad_alloc(); }));
+        EXPECT_TRUE(queue.Push([&] { ++done; }));
+        ASSERT_TRUE(Eventually([&] { return done == 1; }));
+    }
     EXPECT_EQ(done, 1);
 }
 
@@ -127,7 +136,7 @@ protected:
     Gate gate;
     // Longer than any test waits, so that no client's time is up while it waits for a worker.
     std::optional<HttpServer> running{std::in_place, Database::InMemory, Loopback, HttpServer::AnyPort,
-                                      Limits{.RequestTime = 10min, .QueuedRequests = QueueLength, .Watch = &gate}};
+                                      Limits{.RequestTime = 10min, .QueuedRequests = QueueLength, .Workers = &gate}};
     std::deque<RawClient> clients;
     std::vector<RawClient*> held;
     std::vector<RawClient*> queued;
