@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 namespace server {
 namespace {
@@ -37,19 +38,19 @@ bool SameWord(std::string_view text, std::string_view word) {
     return std::ranges::equal(text, word, [&](char a, char b) { return lower(a) == lower(b); });
 }
 
-/// A request line whose version is HTTP/1.x for a digit x past 1, which is to be read as the highest minor version
-/// known, as HTTP/1.1; the parser refuses any version past 1.1. Any other line as it is.
-std::string_view AsKnownVersion(std::string_view line, std::string& copy) {
+/// The request line as it is to be read when its version is HTTP/1.x for a digit x past 1: as the highest minor
+/// version known, HTTP/1.1, since the parser refuses any version past 1.1. Nothing for any other line.
+std::optional<std::string> AsKnownVersion(std::string_view line) {
     constexpr std::string_view Lead = " HTTP/1.";
     constexpr std::size_t Tail = Lead.size() + 3; // the digit, CR and LF
     if (line.size() < Tail || !line.ends_with("\r\n") || line.substr(line.size() - Tail, Lead.size()) != Lead)
-        return line;
+        return std::nullopt;
     const char minor = line[line.size() - 3];
     if (minor < '2' || minor > '9')
-        return line;
-    copy = line;
-    copy[copy.size() - 3] = '1';
-    return copy;
+        return std::nullopt;
+    std::string known(line);
+    known[known.size() - 3] = '1';
+    return known;
 }
 
 } // namespace
@@ -159,8 +160,9 @@ std::size_t RequestReader::PutHeader(std::string_view bytes) {
             return 0;
         }
         const std::string_view line = shown.substr(0, end + 1);
-        if (const std::string_view known = AsKnownVersion(line, startLine); known.data() != line.data()) {
-            shown = known;
+        if (std::optional<std::string> known = AsKnownVersion(line)) {
+            startLine = std::move(*known);
+            shown = startLine;
             lineAlone = true;
         }
     } else if (room == 0) {

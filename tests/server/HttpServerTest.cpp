@@ -6,6 +6,7 @@
 #include "server/ManualClock.h"
 #include "server/RawClient.h"
 #include "server/Streams.h"
+#include "server/WorkQueue.h"
 #include "support/Eventually.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -257,6 +260,39 @@ TEST(HttpServer, BodiesThatAreStatedButNotSentHoldNothing) {
         client.Send(std::string_view(body).substr(1));
         EXPECT_EQ(StatusOf(client.Reply()), Status::Ok);
     }
+}
+
+/// Runs each request's work as a worker would, and notes what the server holds as soon as the answer is made.
+class AfterEachAnswer final : public Handover {
+public:
+    void Queued() override {}
+    void Run(const std::function<void()>& work) override {
+        work();
+        const std::scoped_lock locked(lock_);
+        held_.push_back(server_->Now().HeldBytes);
+    }
+
+    void Measure(const HttpServer& server) { server_ = &server; }
+    std::vector<std::size_t> Held() {
+        const std::scoped_lock locked(lock_);
+        return held_;
+    }
+
+private:
+    std::mutex lock_;
+    const HttpServer* server_ = nullptr;
+    std::vector<std::size_t> held_;
+};
+
+TEST(HttpServer, AnUploadGivesBackItsBodyOnceItsAnswerIsMadeBeforeItIsSent) {
+    AfterEachAnswer after;
+    Limits limits = Patient;
+    limits.Workers = &after;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, limits);
+    after.Measure(running);
+    const std::string save = Save(std::string(std::size_t{1} << 20, 's'));
+    EXPECT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    EXPECT_EQ(after.Held(), std::vector<std::size_t>{0});
 }
 
 TEST(HttpServer, AnAddressPastItsShareGivesWayToAnother) {
