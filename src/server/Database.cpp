@@ -161,14 +161,17 @@ Lease Prepare(SQLite::Database& sql, Database::Statements& cache, const char* te
 Database::Database(const std::string& file, std::uint64_t sizeLimit, Access access)
     : sql_(std::make_unique<SQLite::Database>(
           file, SQLite::OPEN_READWRITE | (access == Access::ReadWrite ? SQLite::OPEN_CREATE : 0), BusyMilliseconds)),
-      statements_(std::make_unique<Statements>()), sizeLimit_(sizeLimit), file_(file) {
+      statements_(std::make_unique<Statements>()), sizeLimit_(sizeLimit) {
     if (access == Access::ReadOnly) {
         sql_->exec("PRAGMA query_only = ON");
         return;
     }
-    // The file that SQLite has just opened, or created; should it go, SQLite would go on writing into it unseen.
-    if (file != InMemory) {
-        opened_ = IdentityOf(file);
+    // The file that SQLite has just opened or made, under the whole name that it gave it, which a change of the working
+    // folder leaves as it is. Should the file go, SQLite would go on writing into it unseen. A database in memory has
+    // no name.
+    if (const char* const name = sqlite3_db_filename(sql_->getHandle(), "main"); name != nullptr && *name != '\0') {
+        file_ = name;
+        opened_ = IdentityOf(file_);
         if (!opened_)
             throw Unlinked("The database's file is gone as soon as it is opened");
     }
