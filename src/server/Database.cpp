@@ -6,6 +6,7 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <unordered_map>
 #include <utility>
@@ -165,6 +166,15 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
         sql_->exec("PRAGMA query_only = ON");
         return;
     }
+    // The file that SQLite has just opened or made, under the whole name that it gave it, which a change of the working
+    // folder leaves as it is. Should the file go, SQLite would go on writing into it unseen. A database in memory has
+    // no name.
+    if (const char* const name = sqlite3_db_filename(sql_->getHandle(), "main"); name != nullptr && *name != '\0') {
+        file_ = name;
+        opened_ = IdentityOf(file_);
+        if (!opened_)
+            throw Unlinked("The database's file is gone as soon as it is opened");
+    }
     // Readers then see the last commit while a change is written. After each checkpoint the journal keeps no more
     // than about one save.
     if (file != InMemory)
@@ -174,7 +184,7 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
     if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
         sql_->exec("ALTER TABLE parties ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
     sql_->exec(Indexes);
-    transaction.commit();
+    Commit(transaction);
     // From now on the changes are copied from the journal into the file on a thread of their own.
     if (file != InMemory) {
         checkpoints_ = std::make_unique<Checkpoints>(file, Checkpoints::Bounds{});
@@ -185,6 +195,27 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
 Database::~Database() {
     if (checkpoints_)
         checkpoints_->Release(sql_->getHandle());
+}
+
+std::optional<Database::Identity> Database::IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+void Database::CheckFile() const {
+    // The file is held open, so no other file can be given its inode while this one still has it.
+    if (opened_ && IdentityOf(file_) != opened_)
+        throw Unlinked("The database's file is no longer at its path");
+}
+
+void Database::Commit(SQLite::Transaction& transaction) const {
+    // Last before the commit, so that a change is not written into a file that has gone; and once more after it, for
+    // a file that went while the change was written, which would otherwise be reported kept.
+    CheckFile();
+    transaction.commit();
+    CheckFile();
 }
 
 std::uint64_t Database::SizeInUse() const {
@@ -223,7 +254,7 @@ void Database::StoreParty(const std::string& name, int rating, const std::string
     Store(Prepare(*sql_, *statements_, "REPLACE INTO parties (name, rating, time, party) VALUES (?, ?, ?, ?)", name,
                   rating, UnixTime(now)),
           party);
-    transaction.commit();
+    Commit(transaction);
 }
 
 std::optional<std::string> Database::FindOpponent(const std::string& name, int rating, const Booking& book) const {
@@ -243,7 +274,7 @@ void Database::AddLeader(const std::string& name, engine::DateTime now) {
             "INSERT OR IGNORE INTO leaders (name, time) SELECT ?, ? WHERE (SELECT count(*) FROM leaders) < ?", name,
             UnixTime(now), static_cast<std::int64_t>(LeaderRows))
         ->exec();
-    transaction.commit();
+    Commit(transaction);
 }
 
 std::vector<std::string> Database::Leaders() const {
@@ -268,7 +299,7 @@ void Database::AddReport(const std::string& name, engine::DateTime now) {
     if (!MakeRoom(name.size() + RowBytes))
         throw Full("No room for a report");
     Prepare(*sql_, *statements_, "INSERT INTO reports (name, time) VALUES (?, ?)", name, UnixTime(now))->exec();
-    transaction.commit();
+    Commit(transaction);
 }
 
 Database::SavesTaken Database::Saves() const {
@@ -298,7 +329,7 @@ void Database::StoreSave(std::int64_t id, const std::string& name, const std::st
     if (bytes > oldBytes && !MakeRoom(bytes - oldBytes) && oldBytes != 0)
         throw Full("No room for a larger save");
     Store(Prepare(*sql_, *statements_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
-    transaction.commit();
+    Commit(transaction);
 }
 
 bool Database::HasRoomForSave() const {

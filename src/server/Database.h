@@ -12,7 +12,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Transaction;
+} // namespace SQLite
 
 namespace server {
 
@@ -28,9 +29,17 @@ struct NoMemory : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is no longer at its path: it was removed, its folder was, or another file took its place. A change would be
+/// written into a file that nothing opens again, and be lost with it, so none is taken.
+struct Unlinked : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// All that the server remembers, within a size. A change is committed when its call returns; one that fails throws
-/// and changes nothing. For one thread at a time; a file may be opened again, by other threads, for reading only,
-/// and a read then never waits for a change being written.
+/// and changes nothing. Each change of a file first checks that the file is still at its path, and throws Unlinked when
+/// it is not; so does one that finds it gone once it is committed, which is then kept in no file at that path. For one
+/// thread at a time; a file may be opened again, by other threads, for reading only, and a read then never waits for a
+/// change being written.
 ///
 /// The size counts the file's pages in use. To make room, the oldest parties and reports give way, together in order of
 /// arrival; a cloud save never does. The leaderboard keeps only the rows that are shown, so it needs no room.
@@ -86,6 +95,10 @@ private:
     /// Lets the oldest parties and reports go until `bytes` more fit, as far as they can. False when they can't.
     bool MakeRoom(std::uint64_t bytes);
     SavesTaken Saves() const;
+    /// Commits a change, as long as the file is still at its path before and after.
+    void Commit(SQLite::Transaction& transaction) const;
+    /// Throws Unlinked when the path names another file than the one that was opened, or none.
+    void CheckFile() const;
     /// 0 for none.
     std::uint64_t SaveSize(std::int64_t id, const std::string& name) const;
 
@@ -95,6 +108,17 @@ private:
     /// For a file that is written.
     std::unique_ptr<Checkpoints> checkpoints_;
     std::uint64_t sizeLimit_;
+
+    /// Which file it is, for one that is written.
+    struct Identity {
+        std::uint64_t Device;
+        std::uint64_t Inode;
+        bool operator==(const Identity&) const = default;
+    };
+    /// Of what the path names now, if anything.
+    static std::optional<Identity> IdentityOf(const std::string& path);
+    std::string file_;
+    std::optional<Identity> opened_;
 };
 
 } // namespace server

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
@@ -287,28 +288,39 @@ TEST(Endpoints, WhateverAnAnswerThrowsEndsInAnAnswer) {
     EXPECT_EQ(endpoints.Answer({"GET", "/SendLeader.php?name=Ash"}).Code, Status::Ok);
 }
 
-/// A disk that fills up when told: while Full is set, every write to a file that SQLite opens in its default way
-/// fails as one to a full disk does. It is SQLite's default way for as long as it lives.
-class FillingDisk {
+/// A disk that does as told with the writes to every file that SQLite opens in its default way: while Full is set,
+/// each fails as one to a full disk does, and the next one may be told to wait for something else to happen first. It
+/// is SQLite's default way for as long as it lives.
+class Disk {
 public:
-    FillingDisk() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
-        vfs_.zName = "filling";
+    Disk() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "told";
         vfs_.xOpen = &Open;
         current = this;
         sqlite3_vfs_register(&vfs_, 1);
     }
-    ~FillingDisk() {
+    ~Disk() {
         sqlite3_vfs_unregister(&vfs_);
         current = nullptr;
     }
-    FillingDisk(const FillingDisk&) = delete;
-    FillingDisk& operator=(const FillingDisk&) = delete;
+    Disk(const Disk&) = delete;
+    Disk& operator=(const Disk&) = delete;
 
     std::atomic<bool> Full = false;
 
+    /// Runs `first` just before the next write, once.
+    void BeforeNextWrite(std::function<void()> first) {
+        const std::scoped_lock locked(lock_);
+        beforeNextWrite_ = std::move(first);
+    }
+    bool Written() {
+        const std::scoped_lock locked(lock_);
+        return !beforeNextWrite_;
+    }
+
 private:
     static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        FillingDisk& disk = *current;
+        Disk& disk = *current;
         const int result = disk.base_->xOpen(disk.base_, name, file, flags, outFlags);
         if (result == SQLITE_OK && file->pMethods != nullptr)
             file->pMethods = disk.Wrapped(file->pMethods);
@@ -328,27 +340,32 @@ private:
     }
 
     static int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
-        FillingDisk& disk = *current;
+        Disk& disk = *current;
         if (disk.Full)
             return SQLITE_FULL;
         const sqlite3_io_methods* methods = nullptr;
+        std::function<void()> first;
         {
             const std::scoped_lock locked(disk.lock_);
             methods = disk.own_.at(file->pMethods);
+            first = std::exchange(disk.beforeNextWrite_, nullptr);
         }
+        if (first)
+            first();
         return methods->xWrite(file, bytes, count, offset);
     }
 
-    static inline FillingDisk* current = nullptr;
+    static inline Disk* current = nullptr;
     sqlite3_vfs* const base_;
     sqlite3_vfs vfs_;
     std::mutex lock_;
     std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> wrapped_;
     std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> own_;
+    std::function<void()> beforeNextWrite_;
 };
 
 TEST(Endpoints, AFullDiskIsNoRoomAndChangesNothing) {
-    FillingDisk disk;
+    Disk disk;
     const ombrekin::TemporaryFolder folder;
     Endpoints endpoints(folder.Path() + "/server.db");
     const std::string pair = "?id=7&name=Ash";
@@ -362,6 +379,88 @@ TEST(Endpoints, AFullDiskIsNoRoomAndChangesNothing) {
     disk.Full = false;
     EXPECT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php" + pair, Save("second")}).Code, Status::Ok);
     EXPECT_EQ(endpoints.Answer({"GET", "/CloudDownload.php" + pair}).Body, Save("second"));
+}
+
+/// The bytes at a path, or nothing.
+std::optional<std::string> BytesAt(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Endpoints, NoChangeIsTakenOnceTheFileIsNoLongerAtItsPath) {
+    /// Befalls the data folder, and gives where the server's file is now, if anywhere.
+    using Mishap = std::optional<std::string> (*)(const std::string& folder, const std::string& elsewhere);
+    const std::pair<const char*, Mishap> mishaps[] = {
+        {"the data folder removed",
+         [](const std::string& folder, const std::string& /*elsewhere*/) -> std::optional<std::string> {
+             std::filesystem::remove_all(folder);
+             return std::nullopt;
+         }},
+        {"another database moved over the file",
+         [](const std::string& folder, const std::string& elsewhere) -> std::optional<std::string> {
+             const std::string other = elsewhere + "/other.db";
+             SQLite::Database(other, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                 .exec("CREATE TABLE saves (id, name, save)");
+             std::filesystem::rename(other, folder + "/server.db");
+             return std::nullopt;
+         }},
+        {"the data folder moved away, its journal with it",
+         [](const std::string& folder, const std::string& elsewhere) -> std::optional<std::string> {
+             std::filesystem::rename(folder, elsewhere + "/data");
+             return elsewhere + "/data/server.db";
+         }},
+    };
+    const std::string pair = "?id=7&name=Ash";
+    for (const auto& [mishap, befall] : mishaps) {
+        SCOPED_TRACE(mishap);
+        const ombrekin::TemporaryFolder folder;
+        const ombrekin::TemporaryFolder elsewhere;
+        const std::string file = folder.Path() + "/server.db";
+        std::optional<std::string> moved;
+        {
+            Endpoints endpoints(file);
+            ASSERT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php" + pair, Save("kept")}).Code, Status::Ok);
+            ASSERT_EQ(endpoints.Answer({"GET", "/CloudDownload.php" + pair}).Body, Save("kept"));
+
+            moved = befall(folder.Path(), elsewhere.Path());
+            const std::optional<std::string> there = BytesAt(file);
+            const Request changes[] = {
+                {"PUT", "/CloudUpload.php" + pair, Save("lost")},
+                {"PUT", "/SendPlayerData.php?rating=1&name=Ash", Party("lost")},
+                {"GET", "/SendReport.php?name=Ash"},
+                {"GET", "/SendLeader.php?name=Ash"},
+            };
+            for (const Request& change : changes)
+                EXPECT_EQ(endpoints.Answer(change).Code, Status::Failed) << change.Target;
+            EXPECT_EQ(BytesAt(file), there) << "what is at the path now is not written";
+            // The reader still has the file that it opened, and gives what was stored there.
+            EXPECT_EQ(endpoints.Answer({"GET", "/CloudDownload.php" + pair}).Body, Save("kept"));
+        }
+        // A change that failed is not found where the file went either.
+        if (moved) {
+            SQLite::Database kept(*moved);
+            EXPECT_EQ(kept.execAndGet("SELECT (SELECT count(*) FROM parties) + (SELECT count(*) FROM reports) + "
+                                      "(SELECT count(*) FROM leaders)")
+                          .getInt(),
+                      0);
+            EXPECT_EQ(kept.execAndGet("SELECT group_concat(save) FROM saves").getString(), Save("kept"));
+        }
+    }
+}
+
+TEST(Endpoints, AFileRemovedWhileAChangeIsCommittedIsNoSuccess) {
+    Disk disk;
+    const ombrekin::TemporaryFolder folder;
+    Endpoints endpoints(folder.Path() + "/server.db");
+    const std::string pair = "?id=7&name=Ash";
+    ASSERT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php" + pair, Save("kept")}).Code, Status::Ok);
+
+    // A save this small is written only by its commit, once the file has been found where it was.
+    disk.BeforeNextWrite([&] { std::filesystem::remove_all(folder.Path()); });
+    EXPECT_EQ(endpoints.Answer({"PUT", "/CloudUpload.php" + pair, Save("lost")}).Code, Status::Failed);
+    EXPECT_TRUE(disk.Written());
 }
 
 TEST(Database, TakesOverTheFileOfAnEarlierVersion) {
