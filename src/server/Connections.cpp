@@ -27,6 +27,24 @@ ConnectionTable::Place::~Place() {
         table_->Leave(id_);
 }
 
+ConnectionTable::Wait::Wait(Wait&& other) noexcept
+    : table_(std::exchange(other.table_, nullptr)), source_(other.source_) {}
+
+ConnectionTable::Wait& ConnectionTable::Wait::operator=(Wait&& other) noexcept {
+    if (this != &other) {
+        if (table_ != nullptr)
+            table_->StopWaiting(source_);
+        table_ = std::exchange(other.table_, nullptr);
+        source_ = other.source_;
+    }
+    return *this;
+}
+
+ConnectionTable::Wait::~Wait() {
+    if (table_ != nullptr)
+        table_->StopWaiting(source_);
+}
+
 ConnectionTable::ConnectionTable(std::size_t connections, std::size_t bytes, std::size_t reserve, const Clock& clock)
     : connections_(connections), bytes_(bytes), reserve_(std::min(reserve, bytes)), clock_(clock) {}
 
@@ -50,8 +68,10 @@ ConnectionTable::Admission ConnectionTable::Admit(const ip::address& from, Handl
     const Time now = clock_.Now();
     if (open_ >= connections_) {
         const std::optional<Id> victim = Victim(now, sentAlready);
-        if (!victim)
+        if (!victim) {
+            admission.OnceItSends = !sentAlready && Victim(now, true).has_value();
             return admission;
+        }
         admission.Dropped = DropLocked(*victim);
     }
     const Id place = nextId_++;
@@ -64,6 +84,19 @@ ConnectionTable::Admission ConnectionTable::Admit(const ip::address& from, Handl
     Index(place, entry, source);
     admission.Given = Place(*this, place);
     return admission;
+}
+
+ConnectionTable::Wait ConnectionTable::WaitFor(const ip::address& from) {
+    const std::scoped_lock locked(lock_);
+    const ip::address source = SourceOf(from);
+    if (waiting_.size() >= std::max(connections_, FewestWaiting) || !waiting_.insert(source).second)
+        return {};
+    return {*this, source};
+}
+
+void ConnectionTable::StopWaiting(const ip::address& source) {
+    const std::scoped_lock locked(lock_);
+    waiting_.erase(source);
 }
 
 ConnectionTable::Handle ConnectionTable::MakeRoom() {
@@ -297,7 +330,7 @@ std::vector<ConnectionTable::Handle> ConnectionTable::Open() const {
 
 ConnectionTable::Figures ConnectionTable::Now() const {
     const std::scoped_lock locked(lock_);
-    return {.Connections = open_, .Held = held_, .Draining = draining_.size()};
+    return {.Connections = open_, .Held = held_, .Draining = draining_.size(), .Waiting = waiting_.size()};
 }
 
 } // namespace server

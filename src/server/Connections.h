@@ -36,9 +36,9 @@ public:
 /// the source with the most requests still being read, oldest first; and, while there is no connection left that has
 /// sent nothing, a request still coming, the one that has come the least among those of every source tied for the most
 /// requests still being read. A place is new for `NewPlace` after it is given: long enough for a request on its way
-/// to arrive. It is kept from a newcomer that has sent nothing itself, which is turned away; a newcomer whose request
-/// has begun to arrive before it was taken in may take it. A request that is whole, or being answered, is never
-/// dropped for a newcomer.
+/// to arrive. It is kept from a newcomer that has sent nothing itself, which is turned away, or may wait as long for
+/// its first bytes; a newcomer whose request has begun to arrive before it was taken in may take it. A request that is
+/// whole, or being answered, is never dropped for a newcomer.
 ///
 /// Bytes are booked as they are held. A booking that fits in what is free is taken. When it does not fit, those that
 /// can give way make room: a request still coming or an answer still being written, never the one asking nor one
@@ -54,6 +54,9 @@ public:
 
     /// How long a place given to a connection that has sent nothing is kept from newcomers that have sent nothing.
     static constexpr std::chrono::milliseconds NewPlace{250};
+    /// How many newcomers may wait for their first bytes at once, at the least: as many as there are places, or this
+    /// many at a small table.
+    static constexpr std::size_t FewestWaiting = 64;
     /// How long a request or an answer may go without moving before it gives way to any booking that doesn't fit.
     static constexpr std::chrono::milliseconds Stalled{500};
 
@@ -102,6 +105,30 @@ public:
         Place Given;
         /// The connection that gave way to it, if any.
         Handle Dropped;
+        /// When it was turned away only for having sent nothing yet: it would be taken once its request arrives.
+        bool OnceItSends = false;
+    };
+
+    /// A newcomer's turn to wait for its first bytes without a place, held until it is destroyed: one for each
+    /// source at a time, and no more of them than there are places or `FewestWaiting`, so that a flood of silent
+    /// newcomers can't hold them all, nor hold descriptors without end. For the one thread that the newcomer lives on.
+    class Wait {
+    public:
+        Wait() = default;
+        Wait(Wait&& other) noexcept;
+        Wait& operator=(Wait&& other) noexcept;
+        Wait(const Wait&) = delete;
+        Wait& operator=(const Wait&) = delete;
+        ~Wait();
+
+        explicit operator bool() const { return table_ != nullptr; }
+
+    private:
+        friend class ConnectionTable;
+        Wait(ConnectionTable& table, boost::asio::ip::address source) : table_(&table), source_(source) {}
+
+        ConnectionTable* table_ = nullptr;
+        boost::asio::ip::address source_;
     };
 
     struct Booking {
@@ -115,6 +142,8 @@ public:
         std::size_t Connections = 0;
         std::size_t Held = 0;
         std::size_t Draining = 0;
+        /// Newcomers waiting for their first bytes, without a place.
+        std::size_t Waiting = 0;
     };
 
     /// `clock` must outlive it.
@@ -130,6 +159,8 @@ public:
     /// Takes a connection, in the place of another when the table is full. `owner` is how it is dropped later;
     /// `sentAlready` says whether bytes of its request had arrived before it was taken in.
     Admission Admit(const boost::asio::ip::address& from, Handle owner, bool sentAlready);
+    /// A turn to wait for a newcomer's first bytes, or none when its source has one already or they are all taken.
+    Wait WaitFor(const boost::asio::ip::address& from);
     /// Frees a place, as a full table does for a newcomer that has sent something, when the process has run out of
     /// something that every connection takes. The connection to drop, if any.
     Handle MakeRoom();
@@ -207,6 +238,7 @@ private:
     /// Those to cut so that `needed` more bytes are free, or none when they can't make it.
     std::vector<Id> Cuts(Id asking, const Entry& asker, std::size_t wouldHold, std::size_t needed, Time now) const;
     void Leave(Id place);
+    void StopWaiting(const boost::asio::ip::address& source);
 
     const std::size_t connections_;
     const std::size_t bytes_;
@@ -227,6 +259,8 @@ private:
     /// The entries that are not dropped.
     std::size_t open_ = 0;
     std::size_t held_ = 0;
+    /// The sources of the newcomers waiting for their first bytes.
+    std::set<boost::asio::ip::address> waiting_;
 };
 
 /// Drops the connection, if it is still there.

@@ -29,21 +29,6 @@ constexpr auto AcceptPause = 50ms;
 /// What the server waits for its connections to close once it is asked to stop, beyond the grace of the answers.
 constexpr auto StopMargin = 500ms;
 
-constexpr std::string_view Unavailable = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
-                                         "Content-Length: 19\r\nConnection: close\r\n\r\nService Unavailable";
-
-/// Tells a newcomer that can't be taken why, without waiting for it: the answer fits into the socket at once.
-void TurnAway(tcp::socket& socket) {
-    boost::system::error_code ignored;
-    socket.non_blocking(true, ignored);
-    net::write(socket, net::buffer(Unavailable.data(), Unavailable.size()), ignored);
-    socket.shutdown(tcp::socket::shutdown_send, ignored);
-    // What the client has sent already is read, so that closing does not reset the connection before it reads this.
-    char scrap[4096];
-    socket.read_some(net::buffer(scrap), ignored);
-    socket.close(ignored);
-}
-
 /// What accepting fails with when the process or the system has run out of what a connection takes. The error comes
 /// in the system's category, so it is compared with the portable condition, never with a code of another category.
 bool OutOfDescriptors(const boost::system::error_code& problem) {
@@ -147,18 +132,8 @@ struct HttpServer::Listener {
     }
 
     void Take(tcp::socket socket, const net::ip::address& from) {
-        auto session = std::make_shared<Session>(Shared, std::move(socket));
-        const Session::Arrival arrival = session->Greet();
-        if (arrival == Session::Arrival::Gone)
-            return;
-        // Its place can be given to another from the moment that it is taken, and its handle closes it then. The
-        // place leaves the table with whoever holds it last, the session once it has it.
-        ConnectionTable::Admission admission = Shared.Table.Admit(from, session, arrival == Session::Arrival::Bytes);
-        Drop(admission.Dropped);
-        if (admission.Given)
-            session->Start(std::move(admission.Given));
-        else
-            TurnAway(session->Socket());
+        // Its place leaves the table with whoever holds it last, the session once it has it.
+        std::make_shared<Session>(Shared, std::move(socket))->Arrive(from);
     }
 
     /// Before the contexts, whose handlers hold connections that leave it as they go.
@@ -190,7 +165,10 @@ HttpServer::~HttpServer() = default;
 
 HttpServer::Load HttpServer::Now() const {
     const ConnectionTable::Figures figures = listener_->Shared.Table.Now();
-    return {.Connections = figures.Connections, .HeldBytes = figures.Held, .Draining = figures.Draining};
+    return {.Connections = figures.Connections,
+            .HeldBytes = figures.Held,
+            .Draining = figures.Draining,
+            .Waiting = figures.Waiting};
 }
 
 } // namespace server

@@ -36,6 +36,8 @@ public:
         std::size_t HeldBytes = 0;
         /// Refused requests whose rest is read and dropped.
         std::size_t Draining = 0;
+        /// Newcomers at a full table that wait for their first bytes.
+        std::size_t Waiting = 0;
     };
     /// What it holds now.
     Load Now() const;

@@ -44,19 +44,78 @@ Session::Session(Service& service, net::ip::tcp::socket socket)
 
 Session::~Session() = default;
 
+void Session::Arrive(const net::ip::address& from) {
+    from_ = from;
+    const Arrival arrival = Greet();
+    if (arrival == Arrival::Gone)
+        return Close();
+    Admit(arrival == Arrival::Bytes);
+}
+
+void Session::Admit(bool sentAlready) {
+    // Its place can be given to another from the moment that it is taken, and its handle closes it then.
+    ConnectionTable::Admission admission = service_.Table.Admit(from_, weak_from_this(), sentAlready);
+    server::Drop(admission.Dropped);
+    if (admission.Given) {
+        waiting_ = {};
+        return Start(std::move(admission.Given));
+    }
+    // A request is most often on its way as its connection is taken in, and may come a moment after.
+    if (admission.OnceItSends && !waiting_) {
+        waiting_ = service_.Table.WaitFor(from_);
+        if (waiting_)
+            return AwaitFirstBytes();
+    }
+    TurnAway();
+}
+
+void Session::AwaitFirstBytes() {
+    timeUp_->Set(service_.Time.Now() + ConnectionTable::NewPlace, [session = weak_from_this()] {
+        if (const auto alive = session.lock(); alive && alive->waiting_)
+            alive->TurnAway();
+    });
+    stream_.socket().async_wait(net::socket_base::wait_read,
+                                [self = shared_from_this()](boost::beast::error_code problem) {
+                                    if (problem || !self->waiting_)
+                                        return;
+                                    self->timeUp_->Cancel();
+                                    const Arrival arrival = self->Greet();
+                                    if (arrival == Arrival::Gone)
+                                        return self->Close();
+                                    self->Admit(arrival == Arrival::Bytes);
+                                });
+}
+
+void Session::TurnAway() {
+    waiting_ = {};
+    Become(Phase::Closed);
+    static constexpr std::string_view Unavailable =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
+        "Content-Length: 19\r\nConnection: close\r\n\r\nService Unavailable";
+    net::ip::tcp::socket& socket = stream_.socket();
+    boost::system::error_code ignored;
+    socket.non_blocking(true, ignored);
+    net::write(socket, net::buffer(Unavailable.data(), Unavailable.size()), ignored);
+    socket.shutdown(net::ip::tcp::socket::shutdown_send, ignored);
+    // What the client has sent already is read, so that closing does not reset the connection before it reads this.
+    char scrap[4096];
+    socket.read_some(net::buffer(scrap), ignored);
+    socket.close(ignored);
+}
+
 Session::Arrival Session::Greet() {
     boost::beast::error_code problem;
     stream_.socket().non_blocking(true, problem);
     if (problem)
         return Arrival::Nothing;
-    const std::size_t count = stream_.socket().read_some(buffer_.prepare(HeaderReadBytes), problem);
+    const std::size_t count = stream_.socket().read_some(buffer_.prepare(HeaderReadBytes - buffer_.size()), problem);
     if (problem == net::error::would_block)
         return Arrival::Nothing;
     // Reset, or closed before it said anything: there is nobody to answer.
     if (problem || count == 0)
         return Arrival::Gone;
     buffer_.commit(count);
-    greeted_ = count;
+    greeted_ += count;
     return Arrival::Bytes;
 }
 
@@ -118,6 +177,7 @@ void Session::CloseAt(Clock::Time at) {
 }
 
 void Session::Close() {
+    waiting_ = {};
     if (phase_ == Phase::Closed)
         return;
     Become(Phase::Closed);

@@ -24,20 +24,14 @@ struct Service;
 /// that accepted it touches its socket; the worker that answers it sees its request and its answer, never its socket.
 class Session final : public Closable, public std::enable_shared_from_this<Session> {
 public:
-    /// What had arrived on a connection by the time that it was accepted.
-    enum class Arrival : std::uint8_t { Nothing, Bytes, Gone };
-
     Session(Service& service, boost::asio::ip::tcp::socket socket);
     ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    boost::asio::ip::tcp::socket& Socket() { return stream_.socket(); }
-    /// Takes in what the client has sent before it was accepted, without waiting: a request sent whole and waiting
-    /// to be read is then no silent connection, and one that has been reset already needs no place.
-    Arrival Greet();
-    /// Once it has its place in the table, which it keeps until it closes.
-    void Start(ConnectionTable::Place place);
+    /// Once accepted, on its own thread: asks the table for a place, and starts once it has one, or tells the client
+    /// that it can't be taken.
+    void Arrive(const boost::asio::ip::address& from);
     void Drop(std::shared_ptr<Closable> self) override;
     /// On any thread. It closes once its answer is written, or after `grace`, whichever comes first.
     static void CloseSoon(std::shared_ptr<Session> session, std::chrono::milliseconds grace);
@@ -58,6 +52,19 @@ private:
         Closed,
     };
 
+    /// What had arrived on a connection by the time that it was looked at.
+    enum class Arrival : std::uint8_t { Nothing, Bytes, Gone };
+
+    /// Takes in what the client has sent, without waiting: a request sent whole and waiting to be read is then no
+    /// silent connection, and one that has been reset already needs no place.
+    Arrival Greet();
+    void Admit(bool sentAlready);
+    /// Waits a moment, without a place, for the first bytes of a newcomer that would be taken once it sends.
+    void AwaitFirstBytes();
+    /// Tells a newcomer that can't be taken why, without waiting for it: the answer fits into the socket at once.
+    void TurnAway();
+    /// Once it has its place in the table, which it keeps until it closes.
+    void Start(ConnectionTable::Place place);
     /// The one place where its phase changes, and where the table is told.
     void Become(Phase phase);
     void Read();
@@ -87,6 +94,8 @@ private:
     boost::beast::tcp_stream stream_;
     const boost::asio::any_io_executor executor_;
     const std::unique_ptr<Clock::Alarm> timeUp_;
+    boost::asio::ip::address from_;
+    ConnectionTable::Wait waiting_;
     ConnectionTable::Place place_;
     std::atomic<Phase> phase_ = Phase::Reading;
     Booking book_;

@@ -292,6 +292,7 @@ TEST(HttpServer, AnUploadGivesBackItsBodyOnceItsAnswerIsMadeBeforeItIsSent) {
     after.Measure(running);
     const std::string save = Save(std::string(std::size_t{1} << 20, 's'));
     EXPECT_EQ(HttpClient(PortOf(running)).Put("/CloudUpload.php?id=7&name=Ash", save).Status, Status::Ok);
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return !after.Held().empty(); }));
     EXPECT_EQ(after.Held(), std::vector<std::size_t>{0});
 }
 
@@ -445,6 +446,32 @@ TEST(HttpServer, AnAddressThatTakesPlaceAfterPlaceShutsOutNoOtherClient) {
         for (int request = 0; request < 10; ++request)
             EXPECT_TRUE(TellsTheTime(running)) << places << " places, request " << request;
     }
+}
+
+TEST(HttpServer, ANewcomerThatHasSentNothingWaitsAMomentForItsRequestWhileThePlacesAreNew) {
+    ManualClock clock;
+    const HttpServer running(Database::InMemory, Loopback, HttpServer::AnyPort, OnClock(clock, 4));
+    std::vector<RawClient> silent;
+    for (const std::string& address : Addresses(4))
+        silent.emplace_back(PortOf(running), RawClient::Options{.From = address.c_str()});
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 4; }));
+    // Taken in before its request has come.
+    RawClient late(PortOf(running), {.From = "127.0.0.2"});
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Waiting == 1; }));
+    RawClient another(PortOf(running), {.From = "127.0.0.2"});
+    EXPECT_EQ(StatusOf(another.Reply()), Status::Busy) << "one newcomer of an address waits at a time";
+    late.Send(Header("", "GET /Time.php HTTP/1.1"));
+    EXPECT_EQ(StatusOf(late.Reply()), Status::Ok);
+    // One of the others gave way to it; with the table full again, one that never says a word is turned away once
+    // the moment is over.
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 3; }));
+    silent.emplace_back(PortOf(running), RawClient::Options{.From = "127.0.0.4"});
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Connections == 4; }));
+    RawClient mute(PortOf(running), {.From = "127.0.0.3"});
+    ASSERT_TRUE(ombrekin::test::Eventually([&] { return running.Now().Waiting == 1; }));
+    clock.Move(ConnectionTable::NewPlace);
+    EXPECT_EQ(StatusOf(mute.Reply()), Status::Busy);
+    EXPECT_EQ(running.Now().Waiting, 0U);
 }
 
 /// A save uploaded, and downloads of it whose answers are not read and stay with the server, from 127.0.0.1.

@@ -74,7 +74,7 @@ using Counts = Gate::Counts;
 
 TEST(WorkQueue, WhatFreeWorkersAreAboutToTakeDoesNotWaitForOne) {
     Gate gate;
-    std::size_t taken = 0;
+    std::atomic<std::size_t> taken = 0;
     {
         WorkQueue queue(1, 2, &gate);
         // However far the workers have come with taking them, two held and one waiting fill it.
