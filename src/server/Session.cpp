@@ -46,6 +46,8 @@ Session::~Session() = default;
 
 void Session::Arrive(const net::ip::address& from) {
     from_ = from;
+    // Its time counts from now, whether or not it waits for its first bytes before it has a place.
+    deadline_ = service_.Time.Now() + service_.Allowed.RequestTime;
     const Arrival arrival = Greet();
     if (arrival == Arrival::Gone)
         return Close();
@@ -122,7 +124,6 @@ Session::Arrival Session::Greet() {
 void Session::Start(ConnectionTable::Place place) {
     place_ = std::move(place);
     reader_.emplace(book_);
-    deadline_ = service_.Time.Now() + service_.Allowed.RequestTime;
     CloseAt(deadline_);
     if (greeted_ == 0)
         return Read();
