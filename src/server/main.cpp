@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +38,13 @@ void RaiseFileLimit(std::size_t connections) {
 } // namespace
 
 int main(int argc, char** argv) try {
+#ifdef __GLIBC__
+    // Bodies and answers of up to 8 MiB come and go on many threads. Left to itself, glibc raises the size from which
+    // it takes a block straight from the system to that of the largest block freed, and keeps what the threads free in
+    // heaps of their own, where it piles up past what the server books. A fixed size keeps the large blocks out of the
+    // heaps: each is handed back to the system as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
     std::string host = server::Loopback;
     int port = server::HttpServer::AnyPort;
     std::string databaseFile;
