@@ -427,14 +427,13 @@ private:
 };
 
 /// One silent connection from each of the addresses, opened again as soon as the server closes it, on threads of its
-/// own, each pausing for `pause` after each that it opens, or with `firstAtOnce` only after each that it opens again,
-/// until it is stopped, the server ends or `most` has passed.
+/// own, each pausing for `pause` after each that it opens, until it is stopped, the server ends or `most` has passed.
 template <class Connection = RawClient>
 class Renewing {
 public:
     Renewing(const Server& server, std::vector<std::string> from, int threads, Clock::duration pause = {},
-             Clock::duration most = 30s, bool firstAtOnce = false)
-        : from_(std::move(from)), pause_(pause), end_(Clock::now() + most), firstAtOnce_(firstAtOnce) {
+             Clock::duration most = 30s)
+        : from_(std::move(from)), pause_(pause), end_(Clock::now() + most) {
         for (int thread = 0; thread < threads; ++thread)
             threads_.emplace_back([this, &server, thread, threads] { Renew(server, thread, threads); });
     }
@@ -461,7 +460,6 @@ private:
             bool renewed = false;
             for (std::size_t own = 0; own < held.size() && !stopped_; ++own)
                 if (!held[own] || held[own]->HasClosed()) {
-                    const bool again = held[own].has_value();
                     held[own].emplace(
                         server.Port(),
                         RawClient::Options{
@@ -469,7 +467,7 @@ private:
                                         .c_str()});
                     renewed = true;
                     ++opened_;
-                    if (pause_ > Clock::duration::zero() && (again || !firstAtOnce_))
+                    if (pause_ > Clock::duration::zero())
                         std::this_thread::sleep_for(pause_);
                 }
             if (!renewed)
@@ -480,7 +478,6 @@ private:
     const std::vector<std::string> from_;
     const Clock::duration pause_;
     const Clock::time_point end_;
-    const bool firstAtOnce_;
     std::atomic<bool> stopped_ = false;
     std::atomic<std::size_t> opened_ = 0;
     std::vector<std::thread> threads_;

@@ -694,9 +694,8 @@ int main(int argc, char** argv) try {
                 server, told.Text());
         });
 
-    // 512 addresses fill the table with silent connections, at once, and then renew them slowly, some 30 a second in
-    // all, while a player asks for the leaderboard once a second for 30 s; `Connection` is whatever the addresses
-    // connect with.
+    // 512 addresses fill the table with silent connections, slowly, and renew them as they are dropped, while a player
+    // asks for the leaderboard once a second for 30 s; `Connection` is whatever the addresses connect with.
     const auto slowSpread = [&](auto connection, const std::string& attack, const std::string& addresses,
                                 const std::vector<std::string>& from, const std::vector<std::string>& serverOptions) {
         using Connection = typename decltype(connection)::type;
@@ -704,25 +703,30 @@ int main(int argc, char** argv) try {
             attack,
             [&] {
                 Server server(program, folder, serverOptions);
-                Renewing<Connection> spread(server, from, 1, 33ms, 35s, true);
-                std::this_thread::sleep_for(2s);
+                // At most 40 a second, just more than the 34 a second in which a full table's silent connections
+                // reach the end of their time, so that once full the table stays full: from 13 s on.
+                const auto started = Clock::now();
+                Renewing<Connection> spread(server, from, 1, 25ms, 50s);
+                std::this_thread::sleep_for(16s);
                 const double before = server.Processor();
                 Probe probe(server.Port());
                 Tally tally;
                 Repeatedly(server, 1s, 30s, [&] {
+                    // From the time's address, as a game asks for both.
                     tally.Add("the player's leaderboards",
-                              Download(server.Port(), "/GetLeader.php", "127.0.0.3").first);
+                              Download(server.Port(), "/GetLeader.php", "127.0.0.2").first);
                 });
                 const double busy = server.Processor() - before;
                 const std::string time = probe.Stop();
                 const std::size_t opened = spread.Stop();
-                Report(fmt::format("512 {} each open a silent connection at once, and again when it is dropped, 30 "
-                                   "connections a second in all; after 2 s, from 127.0.0.3 the leaderboard once a "
-                                   "second for 30 s",
+                const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+                Report(fmt::format("512 {} each open a silent connection, and again when it is dropped, 40 a second "
+                                   "at most in all; after 16 s, from 127.0.0.2 the leaderboard once a second for 30 s",
                                    addresses),
-                       fmt::format("{}, in turn `{}`; {} connections opened; the server's processor {:.2f} s in "
-                                   "the 30 s",
-                                   tally.Text(), tally.Timeline("the player's leaderboards"), Grouped(opened), busy),
+                       fmt::format("{}, in turn `{}`; {} connections opened, {:.0f} a second; the server's "
+                                   "processor {:.2f} s in the 30 s",
+                                   tally.Text(), tally.Timeline("the player's leaderboards"), Grouped(opened),
+                                   static_cast<double>(opened) / seconds, busy),
                        server, time);
             },
             !std::same_as<Connection, RawClient>);
@@ -800,8 +804,8 @@ int main(int argc, char** argv) try {
                                "stall; from 127.0.0.3 a save of {} bytes every 0.5 s, {} at most in 10 s",
                                table, Grouped(static_cast<std::size_t>(stalling)), Grouped(sent),
                                Grouped(honest->size()), tries),
-                   fmt::format("{}, in turn `{}`; {} of the stalled still open", tally.Text(),
-                               tally.Timeline("the saves"), stillOpen(stalled)),
+                   fmt::format("{}, in turn `{}`; the stalled: {}", tally.Text(), tally.Timeline("the saves"),
+                               heldAndAnswered(stalled)),
                    server, probe.Stop());
         });
 
