@@ -40,10 +40,13 @@ void RaiseFileLimit(std::size_t connections) {
 int main(int argc, char** argv) try {
 #ifdef __GLIBC__
     // Bodies and answers of up to 8 MiB come and go on many threads. Left to itself, glibc raises the size from which
-    // it takes a block straight from the system to that of the largest block freed, and keeps what the threads free in
-    // heaps of their own, where it piles up past what the server books. A fixed size keeps the large blocks out of the
-    // heaps: each is handed back to the system as it is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    // it takes a block straight from the system to that of the largest block freed, and lets each thread's heap keep
+    // twice that free at its top, so that freed memory piles up past what the server books. Fixed sizes keep it
+    // bounded: a block of 1 MiB or more, such as a body grown past 512 KiB, goes back to the system as it is freed,
+    // and a heap keeps at most 4 MiB free at its top. Smaller thresholds cost the save downloads half their rate, the
+    // pages of each answer being taken from the system and given back every time.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
     std::string host = server::Loopback;
     int port = server::HttpServer::AnyPort;
