@@ -747,7 +747,7 @@ int main(int argc, char** argv) try {
             Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", save);
             const auto end = Clock::now() + 15s;
             std::vector<std::thread> clients;
-            // `clients` of them from a block of addresses of their own, each making its request over and over.
+            // `count` clients from a block of addresses of their own, each making its request over and over.
             const auto over = [&](const std::string& kind, int block, int count,
                                   const std::function<int(int, const char*)>& request) {
                 for (int client = 0; client < count; ++client)
