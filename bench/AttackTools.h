@@ -7,8 +7,12 @@
 
 #include <fmt/format.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -298,16 +303,24 @@ inline double TimeToTellTheTime(int port, int* status = nullptr) {
     return told.Milliseconds;
 }
 
+/// The load average of the last minute, as others' work on the machine may slow the server and its clients.
+inline std::string Load() {
+    std::ifstream average("/proc/loadavg");
+    std::string load;
+    average >> load;
+    return load;
+}
+
 inline void Report(const std::string& attack, const std::string& outcome, const Server& server) {
-    std::printf("| %s | %s | %.0f |\n", attack.c_str(), outcome.c_str(), server.Memory());
+    std::printf("| %s | %s | %.0f | %s |\n", attack.c_str(), outcome.c_str(), server.Memory(), Load().c_str());
     std::fflush(stdout);
 }
 
 /// A row of the second table: whether the server outlived the attack, and the time asked meanwhile.
 inline void Report(const std::string& attack, const std::string& outcome, const Server& server,
                    const std::string& time) {
-    std::printf("| %s | %s | %s | %s | %.0f |\n", attack.c_str(), outcome.c_str(), server.State().c_str(), time.c_str(),
-                server.Memory());
+    std::printf("| %s | %s | %s | %s | %.0f | %s |\n", attack.c_str(), outcome.c_str(), server.State().c_str(),
+                time.c_str(), server.Memory(), Load().c_str());
     std::fflush(stdout);
 }
 
@@ -376,8 +389,46 @@ inline std::string AddressOf(int block, int index) {
     return fmt::format("127.0.{}.{}", block + index / 250, 1 + index % 250);
 }
 
+/// A silent connection from an IPv6 address, which need not be on any device: the kernel must let it be bound, as
+/// scripts/attack-server arranges in a network namespace of its own. It only tells whether the server has closed it.
+class SilentFromIpv6 {
+public:
+    SilentFromIpv6(int port, RawClient::Options options) : socket_(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in6 from{};
+        from.sin6_family = AF_INET6;
+        inet_pton(AF_INET6, options.From, &from.sin6_addr);
+        bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        sockaddr_in6 to{};
+        to.sin6_family = AF_INET6;
+        to.sin6_port = htons(static_cast<std::uint16_t>(port));
+        to.sin6_addr = in6addr_loopback;
+        connect(socket_, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    ~SilentFromIpv6() {
+        if (socket_ >= 0)
+            close(socket_);
+    }
+    SilentFromIpv6(SilentFromIpv6&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    SilentFromIpv6& operator=(SilentFromIpv6&&) = delete;
+
+    bool HasClosed() {
+        for (;;) {
+            pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (poll(&ready, 1, 0) <= 0)
+                return false;
+            char bytes[4096];
+            if (recv(socket_, bytes, sizeof bytes, 0) <= 0)
+                return true;
+        }
+    }
+
+private:
+    int socket_;
+};
+
 /// One silent connection from each of the addresses, opened again as soon as the server closes it, on threads of its
 /// own, each pausing for `pause` after each that it opens, until it is stopped, the server ends or `most` has passed.
+template <class Connection = RawClient>
 class Renewing {
 public:
     Renewing(const Server& server, std::vector<std::string> from, int threads, Clock::duration pause = {},
@@ -401,13 +452,13 @@ public:
 
 private:
     void Renew(const Server& server, int thread, int threads) {
-        std::vector<std::optional<RawClient>> held;
+        std::vector<std::optional<Connection>> held;
         for (std::size_t index = static_cast<std::size_t>(thread); index < from_.size();
              index += static_cast<std::size_t>(threads))
             held.emplace_back();
         while (!stopped_ && server.Alive() && Clock::now() < end_) {
             bool renewed = false;
-            for (std::size_t own = 0; own < held.size(); ++own)
+            for (std::size_t own = 0; own < held.size() && !stopped_; ++own)
                 if (!held[own] || held[own]->HasClosed()) {
                     held[own].emplace(
                         server.Port(),
@@ -431,6 +482,88 @@ private:
     std::atomic<std::size_t> opened_ = 0;
     std::vector<std::thread> threads_;
 };
+
+/// Counts the statuses that each kind of request got, from any thread.
+class Tally {
+public:
+    void Add(const std::string& kind, int status) {
+        const std::scoped_lock locked(lock_);
+        ++counts_[kind][status];
+        timelines_[kind] += status == 200 ? '.' : status == 0 ? '-' : status == 503 ? 'x' : '?';
+    }
+    /// The kind's statuses in the order they came: . for 200, x for 503, - for none, ? for any other.
+    std::string Timeline(const std::string& kind) const {
+        const std::scoped_lock locked(lock_);
+        const auto found = timelines_.find(kind);
+        return found == timelines_.end() ? std::string() : found->second;
+    }
+    /// The share of the kind's requests that got 200, in %.
+    double Share(const std::string& kind) const {
+        const std::scoped_lock locked(lock_);
+        const auto found = counts_.find(kind);
+        if (found == counts_.end())
+            return 0;
+        std::size_t all = 0;
+        for (const auto& [status, count] : found->second)
+            all += count;
+        const auto ok = found->second.find(200);
+        return ok == found->second.end() ? 0 : 100.0 * static_cast<double>(ok->second) / static_cast<double>(all);
+    }
+    /// "the uploads 200 × 60, 503 × 9 (87 % of 69)" for each kind, none for no answer.
+    std::string Text() const {
+        std::string text;
+        for (const auto& [kind, statuses] : Counts()) {
+            std::size_t all = 0;
+            std::string each;
+            for (const auto& [status, count] : statuses) {
+                all += count;
+                each += fmt::format("{}{} × {}", each.empty() ? "" : ", ",
+                                    status == 0 ? "none" : std::to_string(status), Grouped(count));
+            }
+            text += fmt::format("{}{} {} ({:.0f} % of {})", text.empty() ? "" : "; ", kind, each, Share(kind),
+                                Grouped(all));
+        }
+        return text;
+    }
+
+private:
+    std::map<std::string, std::map<int, std::size_t>> Counts() const {
+        const std::scoped_lock locked(lock_);
+        return counts_;
+    }
+
+    mutable std::mutex lock_;
+    std::map<std::string, std::map<int, std::size_t>> counts_;
+    std::map<std::string, std::string> timelines_;
+};
+
+/// Calls `action` every `period`, or at once after the last call when that took longer, `most` times at most and
+/// until `span` has passed or the server has ended.
+inline void Repeatedly(const Server& server, Clock::duration period, Clock::duration span,
+                       const std::function<void()>& action, int most = 1'000) {
+    const auto started = Clock::now();
+    auto next = started;
+    for (int count = 0; count < most && next - started < span; ++count, next += period) {
+        std::this_thread::sleep_until(next);
+        if (!server.Alive() || Clock::now() - started >= span)
+            return;
+        action();
+    }
+}
+
+/// Connections that each state a body of `stated` bytes, send `sent` of them and then nothing, from the addresses in
+/// turn.
+inline std::vector<RawClient> Stalled(const Server& server, const std::vector<std::string>& from, int count,
+                                      std::size_t stated, std::size_t sent) {
+    std::vector<RawClient> stalled;
+    const std::string part(sent, 'x');
+    for (int client = 0; client < count; ++client) {
+        stalled.emplace_back(server.Port(),
+                             RawClient::Options{.From = from[static_cast<std::size_t>(client) % from.size()].c_str()});
+        stalled.back().Send(PutHeader(fmt::format("/CloudUpload.php?id={}&name=Stall", 1000 + client), stated) + part);
+    }
+    return stalled;
+}
 
 /// The addresses of loopback of a block, as AddressOf numbers them.
 inline std::vector<std::string> AddressesOf(int block, int count) {

@@ -12,7 +12,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
+#include <concepts>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 using namespace attacks;
@@ -31,6 +34,14 @@ int main(int argc, char** argv) try {
     CLI::App options("Attacks a game server on loopback", "ombrekin_server_attacks");
     options.add_option("--server", program, "The server's program")->required();
     options.add_option("--only", only, "Only the attacks whose name contains this");
+    int runs = 1;
+    options.add_option("--runs", runs, "How many times the attacks on memory are made, each against a fresh server")
+        ->check(CLI::Range(1, 100))
+        ->capture_default_str();
+    bool inNamespace = false;
+    options.add_flag("--in-namespace", inNamespace,
+                     "Only the attacks from IPv6 addresses that are on no device, which only a network namespace of "
+                     "the attacks' own lets them bind");
     CLI11_PARSE(options, argc, argv);
 
     rlimit files{};
@@ -43,11 +54,11 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(folder);
     const std::string save = StreamOfBytes("GameData100", (std::size_t{8} << 20) - 200);
     const std::string smallSave = StreamOfBytes("GameData100", 800'000);
-    const auto run = [&](const std::string& name, const std::function<void()>& attack) {
-        if (name.find(only) != std::string::npos)
+    const auto run = [&](const std::string& name, const std::function<void()>& attack, bool namespaced = false) {
+        if (name.find(only) != std::string::npos && namespaced == inNamespace)
             attack();
     };
-    std::printf("| Attack | What the others saw | Peak memory MiB |\n|---|---|--:|\n");
+    std::printf("| Attack | What the others saw | Peak memory MiB | Load |\n|---|---|--:|--:|\n");
 
     run("stated bodies", [&] {
         Server server(program, folder, {});
@@ -124,8 +135,8 @@ int main(int argc, char** argv) try {
         server.Stop();
         std::printf(
             "| --db-limit 1: 24 small saves, each replaced by one of 8 MiB | %d of 24 refused with 507; the file "
-            "and its journal %.2f MiB, the file alone once stopped %.2f MiB | %.0f |\n",
-            full, running, bytesOf(server.Database()), memory);
+            "and its journal %.2f MiB, the file alone once stopped %.2f MiB | %.0f | %s |\n",
+            full, running, bytesOf(server.Database()), memory, Load().c_str());
     });
 
     run("bare line feeds", [&] {
@@ -161,8 +172,8 @@ int main(int argc, char** argv) try {
         const double stop = server.Stop();
         std::printf(
             "| 5 s of downloads of a save whose clients reset at once, from 8 threads | the time just after: %d "
-            "in %.1f ms; SIGTERM then: exit after %.2f s | %.0f |\n",
-            status, took, stop, memory);
+            "in %.1f ms; SIGTERM then: exit after %.2f s | %.0f | %s |\n",
+            status, took, stop, memory, Load().c_str());
     });
 
     run("stop", [&] {
@@ -180,8 +191,9 @@ int main(int argc, char** argv) try {
         std::this_thread::sleep_for(1s);
         const double memory = server.Memory();
         const double seconds = server.Stop();
-        std::printf("| SIGTERM with 3,000 connections: silent, uploading, downloading | exit after %.2f s | %.0f |\n",
-                    seconds, memory);
+        std::printf(
+            "| SIGTERM with 3,000 connections: silent, uploading, downloading | exit after %.2f s | %.0f | %s |\n",
+            seconds, memory, Load().c_str());
     });
 
     run("time while uploading", [&] {
@@ -207,9 +219,9 @@ int main(int argc, char** argv) try {
                fmt::format("the time: median {:.2f} ms, 99th percentile {:.1f} ms", times[100], times[198]), server);
     });
 
-    for (const auto& [name, party] :
-         {std::pair{"bytes", StreamOfBytes("ArenaData", (std::size_t{8} << 20) - 200)},
-          std::pair{"classes", StreamOfClasses("ArenaData", ((std::size_t{8} << 20) - 1000) / 15)}})
+    const std::string craftedParty = StreamOfClasses("ArenaData", ((std::size_t{8} << 20) - 1000) / 15);
+    for (const auto& [name, party] : {std::pair{"bytes", StreamOfBytes("ArenaData", (std::size_t{8} << 20) - 200)},
+                                      std::pair{"classes", craftedParty}})
         for (const int atOnce : {1, 4})
             run(fmt::format("crafted {}", name), [&] {
                 Server server(program, folder, {});
@@ -245,8 +257,8 @@ int main(int argc, char** argv) try {
                server);
     });
 
-    std::printf("\n| Attack | What it got | The server then | The time from 127.0.0.2 meanwhile | Peak memory MiB |\n"
-                "|---|---|---|---|--:|\n");
+    std::printf("\n| Attack | What it got | The server then | The time from 127.0.0.2 meanwhile | Peak memory MiB | "
+                "Load |\n|---|---|---|---|--:|--:|\n");
     // Waits for the server to end, up to `most`; how long it lived, or the whole wait.
     const auto lifetime = [](const Server& server, Clock::duration most) {
         const auto started = Clock::now();
@@ -600,6 +612,202 @@ int main(int argc, char** argv) try {
                            Grouped(length)),
                server, TellTheTime(server.Port(), 5s).Text());
     });
+
+    // The saves of 8 MiB are asked for again and again, from `from` in turn on `count` connections with a receive
+    // buffer of 4 kB, each its own save, and never read; another address meanwhile tries every 0.5 s to upload a save
+    // of 800 kB, to download it and to download a party, for 35 s.
+    const auto unreadDownloads = [&](const std::string& attack, const std::vector<std::string>& from, int count,
+                                     const std::vector<std::string>& serverOptions) {
+        run(attack, [&] {
+            Server server(program, folder, serverOptions);
+            for (int id = 0; id < 8; ++id)
+                Upload(server.Port(), fmt::format("/CloudUpload.php?id={}&name=Ash", 100 + id), save);
+            Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", smallSave);
+            Upload(server.Port(), "/SendPlayerData.php?rating=1&name=Bo", StreamOfBytes("ArenaData", 24'000));
+            Tally tally;
+            std::atomic<bool> done = false;
+            std::thread attacker([&] {
+                std::vector<RawClient> unread;
+                // Only once the server has closed them, past its deadline for writing, or refused them.
+                const auto tallyClosed = [&] {
+                    for (RawClient& client : unread)
+                        tally.Add("the attacker's downloads", client.StatusBy(Clock::now()));
+                    unread.clear();
+                };
+                Repeatedly(server, 15'300ms, 35s, [&] {
+                    tallyClosed();
+                    for (int asked = 0; asked < count; ++asked) {
+                        unread.emplace_back(
+                            server.Port(),
+                            RawClient::Options{.From = from[static_cast<std::size_t>(asked) % from.size()].c_str(),
+                                               .ReceiveBuffer = 4096});
+                        unread.back().Send(Get(fmt::format("/CloudDownload.php?id={}&name=Ash", 100 + asked % 8)));
+                    }
+                });
+                while (!done)
+                    std::this_thread::sleep_for(10ms);
+                tallyClosed();
+            });
+            Probe probe(server.Port());
+            Repeatedly(server, 500ms, 35s, [&] {
+                tally.Add("save uploads",
+                          Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", smallSave, "127.0.0.3"));
+                tally.Add("save downloads",
+                          Download(server.Port(), "/CloudDownload.php?id=7&name=Ash", "127.0.0.3").first);
+                tally.Add("party downloads",
+                          Download(server.Port(), "/GetPlayerData.php?rating=1&name=Ash", "127.0.0.3").first);
+            });
+            done = true;
+            attacker.join();
+            Report(fmt::format("{} connections with a receive buffer of 4 kB from {} ask for their own saves of 8 MiB "
+                               "and read nothing, again every 15.3 s; from 127.0.0.3 every 0.5 s a save of 800 kB "
+                               "uploaded, downloaded, and a party downloaded, for 35 s",
+                               Grouped(static_cast<std::size_t>(count)),
+                               from.size() == 1 ? from.front() : fmt::format("{} addresses", from.size())),
+                   fmt::format("{}; the uploads in turn: `{}`", tally.Text(), tally.Timeline("save uploads")), server,
+                   probe.Stop());
+        });
+    };
+    unreadDownloads("unread saves from one address", {"127.0.22.1"}, 8, {});
+    unreadDownloads("unread saves from 8 addresses", AddressesOf(22, 8), 8, {});
+    unreadDownloads("unread saves by 2,000 slow readers", {"127.0.22.1"}, 2'000, {"--connections", "4016"});
+
+    // A client that makes one request a connection, as the game does, at a table full of one silent connection from
+    // each of as many addresses as it has places.
+    for (const int places : {32, 128, 512})
+        run(fmt::format("silent addresses fill {} places", places), [&] {
+            Server server(program, folder, {"--connections", std::to_string(places)});
+            Renewing silent(server, AddressesOf(1, places), 8, {}, 20s);
+            std::this_thread::sleep_for(2s);
+            std::vector<int> answers;
+            for (int asked = 0; asked < 10; ++asked) {
+                answers.push_back(Download(server.Port(), "/GetLeader.php", "127.0.0.3").first);
+                std::this_thread::sleep_for(100ms);
+            }
+            const Told told = TellTheTime(server.Port(), 5s);
+            const std::size_t opened = silent.Stop();
+            Report(
+                fmt::format("`--connections {0}`: {0} addresses each hold one silent connection, opened again "
+                            "when dropped; from 127.0.0.3, 10 leaderboards one after the other",
+                            places),
+                fmt::format("the leaderboards: {}; {} connections opened", fmt::join(answers, ", "), Grouped(opened)),
+                server, told.Text());
+        });
+
+    // 512 addresses fill the table with silent connections, slowly, and renew them as they are dropped, while a player
+    // asks for the leaderboard once a second for 30 s; `Connection` is whatever the addresses connect with.
+    const auto slowSpread = [&](auto connection, const std::string& attack, const std::string& addresses,
+                                const std::vector<std::string>& from, const std::vector<std::string>& serverOptions) {
+        using Connection = typename decltype(connection)::type;
+        run(
+            attack,
+            [&] {
+                Server server(program, folder, serverOptions);
+                // At most 40 a second, just more than the 34 a second in which a full table's silent connections
+                // reach the end of their time, so that once full the table stays full: from 13 s on.
+                const auto started = Clock::now();
+                Renewing<Connection> spread(server, from, 1, 25ms, 50s);
+                std::this_thread::sleep_for(16s);
+                const double before = server.Processor();
+                Probe probe(server.Port());
+                Tally tally;
+                Repeatedly(server, 1s, 30s, [&] {
+                    // From the time's address, as a game asks for both.
+                    tally.Add("the player's leaderboards",
+                              Download(server.Port(), "/GetLeader.php", "127.0.0.2").first);
+                });
+                const double busy = server.Processor() - before;
+                const std::string time = probe.Stop();
+                const std::size_t opened = spread.Stop();
+                const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+                Report(fmt::format("512 {} each open a silent connection, and again when it is dropped, 40 a second "
+                                   "at most in all; after 16 s, from 127.0.0.2 the leaderboard once a second for 30 s",
+                                   addresses),
+                       fmt::format("{}, in turn `{}`; {} connections opened, {:.0f} a second; the server's "
+                                   "processor {:.2f} s in the 30 s",
+                                   tally.Text(), tally.Timeline("the player's leaderboards"), Grouped(opened),
+                                   static_cast<double>(opened) / seconds, busy),
+                       server, time);
+            },
+            !std::same_as<Connection, RawClient>);
+    };
+    slowSpread(std::type_identity<RawClient>(), "slow spread of addresses", "addresses", AddressesOf(1, 512), {});
+    std::vector<std::string> networks;
+    for (int network = 1; network <= 512; ++network)
+        networks.push_back(fmt::format("fd0d:0:0:{:x}::1", network));
+    slowSpread(std::type_identity<SilentFromIpv6>(), "slow spread of IPv6 networks", "IPv6 /64s", networks,
+               {"--host", "::"});
+
+    run("memory under saves and crafted parties", [&] {
+        std::vector<double> peaks;
+        Tally tally;
+        std::string time;
+        for (int round = 0; round < runs; ++round) {
+            Server server(program, folder, {});
+            Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", save);
+            const auto end = Clock::now() + 15s;
+            std::vector<std::thread> clients;
+            // `count` clients from a block of addresses of their own, each making its request over and over.
+            const auto over = [&](const std::string& kind, int block, int count,
+                                  const std::function<int(int, const char*)>& request) {
+                for (int client = 0; client < count; ++client)
+                    clients.emplace_back([&, kind, block, client, request] {
+                        const std::string from = AddressOf(block, client);
+                        while (Clock::now() < end && server.Alive())
+                            tally.Add(kind, request(client, from.c_str()));
+                    });
+            };
+            over("save uploads", 11, 64, [&](int client, const char* from) {
+                return Upload(server.Port(), fmt::format("/CloudUpload.php?id={}&name=Ash", 300 + client), save, from);
+            });
+            over("save downloads", 12, 16, [&](int, const char* from) {
+                return Download(server.Port(), "/CloudDownload.php?id=7&name=Ash", from).first;
+            });
+            over("crafted party uploads", 13, 16, [&](int client, const char* from) {
+                return Upload(server.Port(), fmt::format("/SendPlayerData.php?rating=1&name=P{}", client), craftedParty,
+                              from);
+            });
+            for (std::thread& thread : clients)
+                thread.join();
+            time = TellTheTime(server.Port(), 5s).Text();
+            peaks.push_back(server.Memory());
+            if (!server.Alive())
+                time += ", then the server " + server.State();
+        }
+        std::printf("| for 15 s against a database on disk: 64 addresses upload saves of 8 MiB, 16 download one, 16 "
+                    "upload crafted parties of 8 MiB; %d runs, each against a fresh server | %s; the peaks, MiB: %s | "
+                    "the time after the last: %s | %.0f | %s |\n",
+                    runs, tally.Text().c_str(), fmt::format("{:.0f}", fmt::join(peaks, ", ")).c_str(), time.c_str(),
+                    std::ranges::max(peaks), Load().c_str());
+        std::fflush(stdout);
+    });
+
+    // Many addresses each hold a little of a body and then stall, while another sends its saves at full speed.
+    for (const auto& [table, stalling, sent, honest, tries] :
+         {std::tuple{512, 225, std::size_t{150'000}, &smallSave, 20},
+          std::tuple{4016, 2'000, std::size_t{20'000}, &save, 8}})
+        run(fmt::format("stalled bodies at {} places", table), [&] {
+            Server server(program, folder, {"--connections", std::to_string(table)});
+            std::vector<RawClient> stalled =
+                Stalled(server, AddressesOf(14, stalling), stalling, std::size_t{8} << 20, sent);
+            std::this_thread::sleep_for(1s);
+            Probe probe(server.Port());
+            Tally tally;
+            Repeatedly(
+                server, 500ms, 10s,
+                [&] {
+                    tally.Add("the saves",
+                              Upload(server.Port(), "/CloudUpload.php?id=7&name=Ash", *honest, "127.0.0.3"));
+                },
+                tries);
+            Report(fmt::format("`--connections {}`: {} addresses each send {} bytes of a stated body of 8 MiB and "
+                               "stall; from 127.0.0.3 a save of {} bytes every 0.5 s, {} at most in 10 s",
+                               table, Grouped(static_cast<std::size_t>(stalling)), Grouped(sent),
+                               Grouped(honest->size()), tries),
+                   fmt::format("{}, in turn `{}`; the stalled: {}", tally.Text(), tally.Timeline("the saves"),
+                               heldAndAnswered(stalled)),
+                   server, probe.Stop());
+        });
 
     std::filesystem::remove_all(folder);
     return EXIT_SUCCESS;

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +38,16 @@ void RaiseFileLimit(std::size_t connections) {
 } // namespace
 
 int main(int argc, char** argv) try {
+#ifdef __GLIBC__
+    // Bodies and answers of up to 8 MiB come and go on many threads. Left to itself, glibc raises the size from which
+    // it takes a block straight from the system to that of the largest block freed, and lets each thread's heap keep
+    // twice that free at its top, so that freed memory piles up past what the server books. Fixed sizes keep it
+    // bounded: a block of 1 MiB or more, such as a body grown past 512 KiB, goes back to the system as it is freed,
+    // and a heap keeps at most 4 MiB free at its top. Smaller thresholds cost the save downloads half their rate, the
+    // pages of each answer being taken from the system and given back every time.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
     std::string host = server::Loopback;
     int port = server::HttpServer::AnyPort;
     std::string databaseFile;
