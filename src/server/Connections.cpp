@@ -194,8 +194,11 @@ ConnectionTable::Handle ConnectionTable::DropLocked(Id place) {
     Unindex(place, entry, source);
     entry.Dropped = true;
     --open_;
-    Hold(place, entry, Use::Body, 0);
-    Hold(place, entry, Use::Answer, 0);
+    // A dropped entry is in none of the orders, so what it holds is given back without them.
+    held_ -= entry.Held();
+    SetHeld(source, entry.From, source.Held - entry.Held());
+    entry.Body = 0;
+    entry.Answer = 0;
     return entry.Owner;
 }
 
@@ -221,7 +224,11 @@ void ConnectionTable::Progress(Id place, std::uint64_t received) {
 }
 
 void ConnectionTable::Sent(Id place) {
-    Update(place, [](Entry& entry, Time now) { entry.Moved = now; });
+    Update(place, [](Entry& entry, Time now) {
+        if (entry.Now == Phase::Answering)
+            entry.Now = Phase::Writing;
+        entry.Moved = now;
+    });
 }
 
 void ConnectionTable::Enter(Id place, Phase phase) {

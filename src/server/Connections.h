@@ -167,7 +167,8 @@ public:
 
     /// The bytes of its request that have arrived so far: it has moved.
     void Progress(Id place, std::uint64_t received);
-    /// Bytes of its answer have been handed to the socket: it has moved.
+    /// Bytes of its answer have been handed to the socket, and more are still to go: it is being written, and has
+    /// moved.
     void Sent(Id place);
     void Enter(Id place, Phase phase);
 

@@ -4,9 +4,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <unordered_map>
 #include <utility>
@@ -166,25 +168,27 @@ Database::Database(const std::string& file, std::uint64_t sizeLimit, Access acce
         sql_->exec("PRAGMA query_only = ON");
         return;
     }
-    // The file that SQLite has just opened or made, under the whole name that it gave it, which a change of the working
-    // folder leaves as it is. Should the file go, SQLite would go on writing into it unseen. A database in memory has
-    // no name.
+    // The file that SQLite has just opened or made, under the whole name that it gave it, held open by a descriptor of
+    // our own that asks nothing of it but whether it still has a name: should it lose the last, SQLite would go on
+    // writing into it unseen. It is closed only after SQLite's connections, since closing any descriptor of a file
+    // lets go of the process's locks on it. A database in memory has no name.
     if (const char* const name = sqlite3_db_filename(sql_->getHandle(), "main"); name != nullptr && *name != '\0') {
-        file_ = name;
-        opened_ = IdentityOf(file_);
-        if (!opened_)
+        file_.Fd = ::open(name, O_RDONLY | O_CLOEXEC);
+        if (file_.Fd < 0)
             throw Unlinked("The database's file is gone as soon as it is opened");
+        CheckFile();
     }
     // Readers then see the last commit while a change is written. After each checkpoint the journal keeps no more
     // than about one save.
     if (file != InMemory)
         sql_->exec(fmt::format("PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = {}", JournalBytes));
+    const std::int64_t before = sqlite3_total_changes64(sql_->getHandle());
     SQLite::Transaction transaction(*sql_);
     sql_->exec(Schema);
     if (sql_->execAndGet("SELECT count(*) FROM pragma_table_info('parties') WHERE name = 'time'").getInt() == 0)
         sql_->exec("ALTER TABLE parties ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
     sql_->exec(Indexes);
-    Commit(transaction);
+    Commit(transaction, before);
     // From now on the changes are copied from the journal into the file on a thread of their own.
     if (file != InMemory) {
         checkpoints_ = std::make_unique<Checkpoints>(file, Checkpoints::Bounds{});
@@ -197,25 +201,28 @@ Database::~Database() {
         checkpoints_->Release(sql_->getHandle());
 }
 
-std::optional<Database::Identity> Database::IdentityOf(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return Identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+Database::Descriptor::~Descriptor() {
+    if (Fd >= 0)
+        ::close(Fd);
 }
 
 void Database::CheckFile() const {
-    // The file is held open, so no other file can be given its inode while this one still has it.
-    if (opened_ && IdentityOf(file_) != opened_)
-        throw Unlinked("The database's file is no longer at its path");
+    // Whatever the path names now, a file that still has a name keeps what is written into it; one removed, or
+    // replaced by another moved over it, has none, and would be lost.
+    struct stat status {};
+    if (file_.Fd >= 0 && (::fstat(file_.Fd, &status) != 0 || status.st_nlink == 0))
+        throw Unlinked("The database's file is no longer linked");
 }
 
-void Database::Commit(SQLite::Transaction& transaction) const {
-    // Last before the commit, so that a change is not written into a file that has gone; and once more after it, for
-    // a file that went while the change was written, which would otherwise be reported kept.
-    CheckFile();
+void Database::Commit(SQLite::Transaction& transaction, std::int64_t changesBefore) {
+    // Last before the commit, so that a change is not written into a file that has gone, where the readers would still
+    // find it. A file that goes while the change is written is told by CheckKept. A transaction that changed no row,
+    // such as a name for a full leaderboard, has nothing to lose, and spares the look, a call to the system that
+    // costs a small change a tenth of its time.
+    changed_ = sqlite3_total_changes64(sql_->getHandle()) != changesBefore;
+    if (changed_)
+        CheckFile();
     transaction.commit();
-    CheckFile();
 }
 
 std::uint64_t Database::SizeInUse() const {
@@ -248,13 +255,14 @@ bool Database::MakeRoom(std::uint64_t bytes) {
 }
 
 void Database::StoreParty(const std::string& name, int rating, const std::string& party, engine::DateTime now) {
+    const std::int64_t before = sqlite3_total_changes64(sql_->getHandle());
     SQLite::Transaction transaction(*sql_);
     if (!MakeRoom(name.size() + party.size() + RowBytes))
         throw Full("No room for a party");
     Store(Prepare(*sql_, *statements_, "REPLACE INTO parties (name, rating, time, party) VALUES (?, ?, ?, ?)", name,
                   rating, UnixTime(now)),
           party);
-    Commit(transaction);
+    Commit(transaction, before);
 }
 
 std::optional<std::string> Database::FindOpponent(const std::string& name, int rating, const Booking& book) const {
@@ -267,6 +275,7 @@ std::optional<std::string> Database::FindOpponent(const std::string& name, int r
 }
 
 void Database::AddLeader(const std::string& name, engine::DateTime now) {
+    const std::int64_t before = sqlite3_total_changes64(sql_->getHandle());
     SQLite::Transaction transaction(*sql_);
     if (const auto reset = LeaderResetDate(); reset && now >= *reset)
         sql_->exec("DELETE FROM leaders");
@@ -274,7 +283,7 @@ void Database::AddLeader(const std::string& name, engine::DateTime now) {
             "INSERT OR IGNORE INTO leaders (name, time) SELECT ?, ? WHERE (SELECT count(*) FROM leaders) < ?", name,
             UnixTime(now), static_cast<std::int64_t>(LeaderRows))
         ->exec();
-    Commit(transaction);
+    Commit(transaction, before);
 }
 
 std::vector<std::string> Database::Leaders() const {
@@ -295,11 +304,12 @@ std::optional<std::chrono::sys_days> Database::LeaderResetDate() const {
 }
 
 void Database::AddReport(const std::string& name, engine::DateTime now) {
+    const std::int64_t before = sqlite3_total_changes64(sql_->getHandle());
     SQLite::Transaction transaction(*sql_);
     if (!MakeRoom(name.size() + RowBytes))
         throw Full("No room for a report");
     Prepare(*sql_, *statements_, "INSERT INTO reports (name, time) VALUES (?, ?)", name, UnixTime(now))->exec();
-    Commit(transaction);
+    Commit(transaction, before);
 }
 
 Database::SavesTaken Database::Saves() const {
@@ -319,6 +329,7 @@ std::uint64_t Database::SaveSize(std::int64_t id, const std::string& name) const
 }
 
 void Database::StoreSave(std::int64_t id, const std::string& name, const std::string& save) {
+    const std::int64_t before = sqlite3_total_changes64(sql_->getHandle());
     SQLite::Transaction transaction(*sql_);
     const std::uint64_t bytes = name.size() + save.size() + RowBytes;
     const std::uint64_t oldBytes = SaveSize(id, name);
@@ -329,7 +340,7 @@ void Database::StoreSave(std::int64_t id, const std::string& name, const std::st
     if (bytes > oldBytes && !MakeRoom(bytes - oldBytes) && oldBytes != 0)
         throw Full("No room for a larger save");
     Store(Prepare(*sql_, *statements_, "REPLACE INTO saves (id, name, save) VALUES (?, ?, ?)", id, name), save);
-    Commit(transaction);
+    Commit(transaction, before);
 }
 
 bool Database::HasRoomForSave() const {

@@ -29,17 +29,17 @@ struct NoMemory : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The file is no longer at its path: it was removed, its folder was, or another file took its place. A change would be
+/// The file has no name left: it was removed, its folder was, or another file was moved to its path. A change would be
 /// written into a file that nothing opens again, and be lost with it, so none is taken.
 struct Unlinked : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 /// All that the server remembers, within a size. A change is committed when its call returns; one that fails throws
-/// and changes nothing. Each change of a file first checks that the file is still at its path, and throws Unlinked when
-/// it is not; so does one that finds it gone once it is committed, which is then kept in no file at that path. For one
-/// thread at a time; a file may be opened again, by other threads, for reading only, and a read then never waits for a
-/// change being written.
+/// and changes nothing. Each change of a file first checks that the file still has a name, and throws Unlinked when it
+/// has none; so does one that finds it gone once it is committed, which is then kept in no file that anything can open.
+/// For one thread at a time; a file may be opened again, by other threads, for reading only, and a read then never
+/// waits for a change being written.
 ///
 /// The size counts the file's pages in use. To make room, the oldest parties and reports give way, together in order of
 /// arrival; a cloud save never does. The leaderboard keeps only the rows that are shown, so it needs no room.
@@ -83,6 +83,12 @@ public:
 
     /// The bytes of the pages in use.
     std::uint64_t SizeInUse() const;
+    /// After a change: throws Unlinked when the file has lost its name since the change looked, as while it was
+    /// written, which it then has not kept.
+    void CheckKept() const {
+        if (changed_)
+            CheckFile();
+    }
 
     struct Statements;
 
@@ -95,30 +101,32 @@ private:
     /// Lets the oldest parties and reports go until `bytes` more fit, as far as they can. False when they can't.
     bool MakeRoom(std::uint64_t bytes);
     SavesTaken Saves() const;
-    /// Commits a change, as long as the file is still at its path before and after.
-    void Commit(SQLite::Transaction& transaction) const;
-    /// Throws Unlinked when the path names another file than the one that was opened, or none.
+    /// Commits a change, as long as the file still has a name.
+    /// `changesBefore` is SQLite's count of the rows changed, as the transaction began.
+    void Commit(SQLite::Transaction& transaction, std::int64_t changesBefore);
+    /// Throws Unlinked when the file that was opened has no name left.
     void CheckFile() const;
     /// 0 for none.
     std::uint64_t SaveSize(std::int64_t id, const std::string& name) const;
 
+    /// A descriptor of the file that is written, closed on destruction, last.
+    struct Descriptor {
+        int Fd = -1;
+        Descriptor() = default;
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor();
+    };
+    /// Before SQLite's connections, so that it is closed after them.
+    Descriptor file_;
     std::unique_ptr<SQLite::Database> sql_;
     /// After the database, since they must go before it.
     std::unique_ptr<Statements> statements_;
     /// For a file that is written.
     std::unique_ptr<Checkpoints> checkpoints_;
     std::uint64_t sizeLimit_;
-
-    /// Which file it is, for one that is written.
-    struct Identity {
-        std::uint64_t Device;
-        std::uint64_t Inode;
-        bool operator==(const Identity&) const = default;
-    };
-    /// Of what the path names now, if anything.
-    static std::optional<Identity> IdentityOf(const std::string& path);
-    std::string file_;
-    std::optional<Identity> opened_;
+    /// Whether the last change committed changed anything.
+    bool changed_ = false;
 };
 
 } // namespace server

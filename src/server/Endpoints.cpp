@@ -278,7 +278,9 @@ Response Endpoints::Answer(const Request& request) noexcept {
             return Response{Status::Ok, route->Run({request, *reader, clock_()})};
         }
         const std::scoped_lock lock(writing_);
-        return Response{Status::Ok, route->Run({request, database_, clock_()})};
+        Response response{Status::Ok, route->Run({request, database_, clock_()})};
+        database_.CheckKept();
+        return response;
     });
 }
 

@@ -38,7 +38,9 @@ std::shared_ptr<Session> OnItsThread(std::shared_ptr<Session> session, net::any_
 Session::Session(Service& service, net::ip::tcp::socket socket)
     : service_(service), stream_(std::move(socket)), executor_(stream_.get_executor()),
       timeUp_(service.Time.MakeAlarm(executor_)), book_([this](std::size_t bytes) {
-          return Take(service_.Table, place_.Number(), bytes, ConnectionTable::Use::Body);
+          const bool taken = Take(service_.Table, place_.Number(), bytes, ConnectionTable::Use::Body);
+          bodyBooked_ = bodyBooked_ || taken;
+          return taken;
       }),
       buffer_(MaxHeaderBytes + BodyReadBytes) {}
 
@@ -141,9 +143,16 @@ void Session::Become(Phase phase) {
     ConnectionTable& table = service_.Table;
     switch (phase) {
     case Phase::Reading: break;
-    case Phase::Answering: table.Enter(place_.Number(), ConnectionTable::Phase::Answering); break;
+    case Phase::Answering:
+    case Phase::Refusing:
+        // Whole, or refused: it no longer gives way to a newcomer.
+        table.Enter(place_.Number(), ConnectionTable::Phase::Answering);
+        break;
     case Phase::Writing:
-    case Phase::Refusing: table.Enter(place_.Number(), ConnectionTable::Phase::Writing); break;
+        // The table learns that an answer is being written once the socket can't take it at once.
+        if (was == Phase::Reading)
+            table.Enter(place_.Number(), ConnectionTable::Phase::Answering);
+        break;
     case Phase::Draining: table.Enter(place_.Number(), ConnectionTable::Phase::Draining); break;
     case Phase::Closed:
         // It leaves the table with all that it held.
@@ -210,16 +219,16 @@ void Session::Read() {
 void Session::Received(std::size_t count) {
     const std::uint64_t before = received_;
     received_ += count;
-    // Only its first bytes and each step after change the order of eviction, so a byte at a time costs little. The
-    // table hears of them before any booking that they bring, so that it knows the request is moving.
-    if (before == 0 || before / ProgressStep != received_ / ProgressStep)
-        service_.Table.Progress(place_.Number(), received_);
     const auto waiting = buffer_.data();
     buffer_.consume(reader_->Feed({static_cast<const char*>(waiting.data()), waiting.size()}));
     if (reader_->Refusal() != 0)
         return Refuse(reader_->Refusal());
     if (reader_->Done())
         return Dispatch();
+    // Only its first bytes and each step after change the order of eviction, so a byte at a time costs little. A
+    // request that came whole at once is answered before anything could need to know.
+    if (before == 0 || before / ProgressStep != received_ / ProgressStep)
+        service_.Table.Progress(place_.Number(), received_);
     if (buffer_.size() >= buffer_.max_size())
         return Refuse(Status::HeaderTooLarge);
     if (reader_->AwaitsGoAhead() && !goAheadSent_)
@@ -244,7 +253,8 @@ void Session::Dispatch() {
     buffer_ = boost::beast::flat_buffer(0);
     if (auto answer = service_.Answers.AnswerAtOnce(request)) {
         request = {};
-        service_.Table.GiveBack(place_.Number(), ConnectionTable::Use::Body);
+        if (bodyBooked_)
+            service_.Table.GiveBack(place_.Number(), ConnectionTable::Use::Body);
         return Answer(std::move(*answer), "application/octet-stream");
     }
     HearTheClient();
@@ -285,7 +295,8 @@ void Session::Work(const std::shared_ptr<Session>& self, ConnectionTable::Id pla
     Response response = self->service_.Answers.Answer(request);
     // Its body is no longer needed once the answer is made, before the answer is sent.
     request = {};
-    table.GiveBack(place, ConnectionTable::Use::Body);
+    if (self->bodyBooked_)
+        table.GiveBack(place, ConnectionTable::Use::Body);
     net::post(self->executor_, [self, response = std::move(response)]() mutable {
         if (self->phase_ != Phase::Closed)
             self->Answer(std::move(response), "application/octet-stream");
@@ -328,21 +339,24 @@ void Session::WriteSome() {
                            [self = shared_from_this()](boost::beast::error_code problem, std::size_t count) {
                                if (problem || self->phase_ == Phase::Closed)
                                    return self->Close();
+                               if (self->writer_->is_done())
+                                   return self->Written();
+                               // Only an answer that the socket can't take at once needs the table to know that
+                               // it is being written, and whether it moves.
                                if (count > 0)
                                    self->service_.Table.Sent(self->place_.Number());
-                               if (!self->writer_->is_done())
-                                   return self->WriteSome();
-                               self->Written();
+                               self->WriteSome();
                            });
 }
 
 void Session::Written() {
-    // Its last byte is with the socket: what it booked is given back, and its memory let go of.
-    service_.Table.GiveBack(place_.Number(), ConnectionTable::Use::Answer);
+    // Its last byte is with the socket: what it booked is given back, and its memory let go of; at once as it leaves
+    // the table, when it closes now.
     writer_.reset();
     answer_ = {};
     if (phase_ != Phase::Refusing)
         return Close();
+    service_.Table.GiveBack(place_.Number(), ConnectionTable::Use::Answer);
     boost::beast::error_code ignored;
     stream_.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
     stream_.expires_never();

@@ -43,10 +43,11 @@ int main(int argc, char** argv) try {
     // it takes a block straight from the system to that of the largest block freed, and lets each thread's heap keep
     // twice that free at its top, so that freed memory piles up past what the server books. Fixed sizes keep it
     // bounded: a block of 1 MiB or more, such as a body grown past 512 KiB, goes back to the system as it is freed,
-    // and a heap keeps at most 4 MiB free at its top. Smaller thresholds cost the save downloads half their rate, the
-    // pages of each answer being taken from the system and given back every time.
+    // and a heap keeps at most 2 MiB free at its top, 22 MiB for the server's eleven threads. A smaller mmap threshold
+    // costs the save downloads half their rate, the pages of each answer being taken from the system and given back
+    // every time.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
 #endif
     std::string host = server::Loopback;
     int port = server::HttpServer::AnyPort;

@@ -389,15 +389,22 @@ std::optional<std::string> BytesAt(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(Endpoints, NoChangeIsTakenOnceTheFileIsNoLongerAtItsPath) {
+TEST(Endpoints, NoChangeIsTakenOnceTheFileHasNoNameLeft) {
     /// Befalls the data folder, and gives where the server's file is now, if anywhere.
     using Mishap = std::optional<std::string> (*)(const std::string& folder, const std::string& elsewhere);
-    const std::pair<const char*, Mishap> mishaps[] = {
+    struct Case {
+        const char* What;
+        Mishap Befall;
+        /// What a change gets then.
+        int Status;
+    };
+    const Case mishaps[] = {
         {"the data folder removed",
          [](const std::string& folder, const std::string& /*elsewhere*/) -> std::optional<std::string> {
              std::filesystem::remove_all(folder);
              return std::nullopt;
-         }},
+         },
+         Status::Failed},
         {"another database moved over the file",
          [](const std::string& folder, const std::string& elsewhere) -> std::optional<std::string> {
              const std::string other = elsewhere + "/other.db";
@@ -405,16 +412,20 @@ TEST(Endpoints, NoChangeIsTakenOnceTheFileIsNoLongerAtItsPath) {
                  .exec("CREATE TABLE saves (id, name, save)");
              std::filesystem::rename(other, folder + "/server.db");
              return std::nullopt;
-         }},
+         },
+         Status::Failed},
+        // Still named, somewhere else: what is written into it is kept there.
         {"the data folder moved away, its journal with it",
          [](const std::string& folder, const std::string& elsewhere) -> std::optional<std::string> {
              std::filesystem::rename(folder, elsewhere + "/data");
              return elsewhere + "/data/server.db";
-         }},
+         },
+         Status::Ok},
     };
     const std::string pair = "?id=7&name=Ash";
-    for (const auto& [mishap, befall] : mishaps) {
+    for (const auto& [mishap, befall, status] : mishaps) {
         SCOPED_TRACE(mishap);
+        const bool kept = status == Status::Ok;
         const ombrekin::TemporaryFolder folder;
         const ombrekin::TemporaryFolder elsewhere;
         const std::string file = folder.Path() + "/server.db";
@@ -427,25 +438,27 @@ TEST(Endpoints, NoChangeIsTakenOnceTheFileIsNoLongerAtItsPath) {
             moved = befall(folder.Path(), elsewhere.Path());
             const std::optional<std::string> there = BytesAt(file);
             const Request changes[] = {
-                {"PUT", "/CloudUpload.php" + pair, Save("lost")},
-                {"PUT", "/SendPlayerData.php?rating=1&name=Ash", Party("lost")},
+                {"PUT", "/CloudUpload.php" + pair, Save("later")},
+                {"PUT", "/SendPlayerData.php?rating=1&name=Ash", Party("later")},
                 {"GET", "/SendReport.php?name=Ash"},
                 {"GET", "/SendLeader.php?name=Ash"},
             };
             for (const Request& change : changes)
-                EXPECT_EQ(endpoints.Answer(change).Code, Status::Failed) << change.Target;
+                EXPECT_EQ(endpoints.Answer(change).Code, status) << change.Target;
             EXPECT_EQ(BytesAt(file), there) << "what is at the path now is not written";
             // The reader still has the file that it opened, and gives what was stored there.
-            EXPECT_EQ(endpoints.Answer({"GET", "/CloudDownload.php" + pair}).Body, Save("kept"));
+            EXPECT_EQ(endpoints.Answer({"GET", "/CloudDownload.php" + pair}).Body, Save(kept ? "later" : "kept"));
         }
-        // A change that failed is not found where the file went either.
+        // Where the file went, it holds the changes that were answered 200, and no other.
         if (moved) {
-            SQLite::Database kept(*moved);
-            EXPECT_EQ(kept.execAndGet("SELECT (SELECT count(*) FROM parties) + (SELECT count(*) FROM reports) + "
+            SQLite::Database there(*moved);
+            EXPECT_EQ(there
+                          .execAndGet("SELECT (SELECT count(*) FROM parties) + (SELECT count(*) FROM reports) + "
                                       "(SELECT count(*) FROM leaders)")
                           .getInt(),
-                      0);
-            EXPECT_EQ(kept.execAndGet("SELECT group_concat(save) FROM saves").getString(), Save("kept"));
+                      kept ? 3 : 0);
+            EXPECT_EQ(there.execAndGet("SELECT group_concat(save) FROM saves").getString(),
+                      Save(kept ? "later" : "kept"));
         }
     }
 }
