@@ -10,6 +10,7 @@
 #include "core/records/GameData100.h"
 #include "engine/Random.h"
 #include "rules/Tints.h"
+#include "world/TileSets.h"
 
 #include <fmt/format.h>
 
@@ -27,32 +28,19 @@ constexpr float QuietMusicShare = 0.1F;
 /// More than a picture has variants, so that some tiles stay plain.
 constexpr unsigned GroundVariantDraws = 9;
 /// Where a lit tile's ring stands inside a tile whose picture carries the board's frame along a side: where the frame
-/// ends, so that the ring meets it as it meets the hedge, with no band of lit floor between them.
-struct FrameDepth {
-    /// The tile set's drawing.
-    std::string_view Drawing;
-    float Top;
-    float Sides;
-    float Bottom;
-};
-constexpr float UsualDepth = 44;
-/// The temple's and the city's walls of stone are thinner along the sides and the foot than the frames of the other
-/// tile sets: their stones end 28 units in, where the ring's outer edge, 3 units inside its box, comes to them.
-constexpr FrameDepth ThinnerFrames[] = {{"temple", UsualDepth, 25, 25}, {"city", UsualDepth, 25, 25}};
-
-engine::Inset InsideTheFrame(const engine::Sprite* frame) {
+/// ends, so that the ring meets it as it meets the hedge.
+engine::Inset InsideTheFrame(const engine::Sprite* frame, int ground) {
     if (!frame)
         return {};
-    const auto thinner = std::ranges::find(ThinnerFrames, frame->File.stem().string(), &FrameDepth::Drawing);
-    const FrameDepth depth =
-        thinner == std::end(ThinnerFrames) ? FrameDepth{"", UsualDepth, UsualDepth, UsualDepth} : *thinner;
+    const TileSetEntry* set = TileSetOf(ground);
+    const TileSetEntry::FrameDepths depths = set ? set->Frame : TileSetEntry::FrameDepths{};
     const auto along = [frame](std::string_view side, float reach) {
         return std::ranges::count(frame->Parts, side) > 0 ? reach : 0;
     };
-    return {.Left = along("left", depth.Sides),
-            .Top = along("top", depth.Top),
-            .Right = along("right", depth.Sides),
-            .Bottom = along("bottom", depth.Bottom)};
+    return {.Left = along("left", depths.Sides),
+            .Top = along("top", TileSetEntry::HeadDepth),
+            .Right = along("right", depths.Sides),
+            .Bottom = along("bottom", depths.Foot)};
 }
 
 /// An area looks the same on every visit, and its looks cost the game's dice no throw.
@@ -200,7 +188,7 @@ void AreaSystem::LoadAreaTiles() {
         // The frame is drawn again over a lit tile's tint and ring, so that a lit tile never takes it in.
         engine::Image& image = GameState->AreaObj[tile].GetImage();
         image.Cover = engine::Find(GameState->GroundTiles, fmt::format("{}/border", number));
-        image.RingInset = InsideTheFrame(image.Cover);
+        image.RingInset = InsideTheFrame(image.Cover, number);
     }
     GameState->UtilSys->ShowGrid(true);
 }

@@ -203,6 +203,8 @@ enum class Then { NextStep, NextBeat, Naming };
 struct Pointing {
     engine::Vec2 At;
     enum Side { FromBelow, FromAbove, FromLeft, FromRight, FromBelowRight } From = FromBelow;
+    /// Smaller where the controls stand too close together for the whole hand to lie between them.
+    float Size = 1;
 };
 
 /// Over the bag's lower rows, which the tutorial has emptied, so that the hint leaves the item's details in sight.
@@ -244,7 +246,7 @@ constexpr ForcedStep Steps[] = {
     {"Let's Continue to the Next Zone", 400, {420, -30}, TakeExit, Then::NextBeat},
     {"You have Learned an Active Skill, Let's Equip it and Kill this Monster. Tap on the Skills Icon",
      400,
-     {{245, 810}, Pointing::FromRight},
+     {{245, 810}, Pointing::FromRight, 0.7F},
      OpenCharacter,
      Then::NextStep,
      1,
@@ -259,8 +261,8 @@ constexpr ForcedStep Steps[] = {
     {"Tap on the Portal", 400, {{220, -940}, Pointing::FromAbove}, OpenPortal},
     {"Tap on Teleport", 550, {{-170, -230}, Pointing::FromBelowRight}, Teleport, Then::NextBeat},
     {"Tap on Tavern", 400, {-50, -400}, OpenTavern, Then::NextBeat, 1, StageTavern},
-    {"Tap on Recruit a Hero", TavernHint, {{-145, -840}, Pointing::FromLeft}, OfferRecruit},
-    {"Tap on Recruit", 550, {-145, -255}, Recruit, Then::Naming},
+    {"Tap on Recruit a Hero", TavernHint, {{-120, -840}, Pointing::FromLeft}, OfferRecruit},
+    {"Tap on Recruit", 550, {{-365, -240}, Pointing::FromLeft}, Recruit, Then::Naming},
     {"Tap on Change Party Members", TavernHint, {{-460, -860}, Pointing::FromRight}, OpenParty},
     {"Tap on Join Party", 400, {360, -30}, JoinParty},
     {"Tap on Back", PartyHint, {-460, -870}, CloseParty},
@@ -289,7 +291,9 @@ void StoryAreaData::ForceTutorial(int Progress) {
     hint.SetActive(!step.Hint.empty());
     engine::SceneObject& pointer = util.GetDialogObjByName("PointerLoc");
     pointer.Position = step.Pointer.At;
-    pointer.Child("Hand").Rotation = HandTurn[step.Pointer.From];
+    engine::SceneObject& hand = pointer.Child("Hand");
+    hand.Rotation = HandTurn[step.Pointer.From];
+    hand.Scale = {step.Pointer.Size, step.Pointer.Size};
     pointer.Show();
     util.GetDialogObjByName("ForceScreen").Show();
 }

@@ -60,6 +60,21 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+/// How much of the room that a text leaves in its box, or a line leaves beside the text's widest, goes before it.
+constexpr float ShareBefore(TextStyle::Align align) {
+    switch (align) {
+    case TextStyle::Align::Start: return 0;
+    case TextStyle::Align::Center: return 0.5F;
+    case TextStyle::Align::End: return 1;
+    }
+    return 0.5F;
+}
+
+/// How far from the middle of its box the middle of what it holds lies, with `room` units to spare.
+constexpr float AlignedOffset(TextStyle::Align align, float room) {
+    return (ShareBefore(align) - 0.5F) * room;
+}
+
 struct Label {
     std::string Text;
     Color32 Color = White;

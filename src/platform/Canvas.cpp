@@ -49,9 +49,6 @@ std::array<int, 4> Cuts(int start, int length, int border) {
 }
 
 /// From the middle of a box to the middle of something aligned in it, toward the box's end.
-float AlignedOffset(engine::TextStyle::Align align, float box, float content) {
-    return static_cast<float>(static_cast<int>(align) - 1) * (box - content) / 2;
-}
 
 } // namespace
 
@@ -190,8 +187,8 @@ void Canvas::DrawText(const DrawCommand& draw, const Transform& toPixels) {
     const TextureCache::Entry& text = textures_.Text(draw);
     waiting_ = waiting_ || text.Made != TextureCache::Entry::State::Ready;
     const Vec2 size = text.Size * (1 / text.Scale);
-    const Vec2 center{AlignedOffset(draw.Style.Across, draw.Size.x, size.x),
-                      -AlignedOffset(draw.Style.Down, draw.Size.y, text.TextHeight)};
+    const Vec2 center{engine::AlignedOffset(draw.Style.Across, draw.Size.x - size.x),
+                      -engine::AlignedOffset(draw.Style.Down, draw.Size.y - text.TextHeight)};
     if (text.Outline) {
         const Color32 color = draw.Style.Outline * Color32{255, 255, 255, draw.Color.a};
         DrawQuad(text.Outline.get(), toPixels, {center, text.OutlineSize * (1 / text.Scale)}, color);

@@ -1,6 +1,7 @@
 #include "platform/Offscreen.h"
 
 #include "platform/Canvas.h"
+#include "platform/Ink.h"
 
 #include <algorithm>
 #include <span>
@@ -64,35 +65,29 @@ float InkCoverage(const engine::Sprite& sprite) {
 engine::Inset InkReach(const engine::Sprite& sprite, float side) {
     const Surface surface = Rasterize(sprite, {side, side}, 1, false);
     const int size = surface->w;
-    const auto opaque = [&](int x, int y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        return (row[x] & surface->format->Amask) >> surface->format->Ashift >= 128;
-    };
-    // From a side inward: the depth of the deepest of the middle third's lines that are opaque from the edge on.
-    const auto reach = [&](const auto& at) {
-        int deepest = 0;
-        for (int along = size / 3; along < size * 2 / 3; ++along) {
-            int depth = 0;
-            while (depth < size / 2 && opaque(at(along, depth).first, at(along, depth).second))
-                ++depth;
-            deepest = std::max(deepest, depth);
-        }
-        return static_cast<float>(deepest) * side / static_cast<float>(size);
-    };
-    const int last = size - 1;
-    return {.Left = reach([](int along, int depth) {
-                return std::pair{depth, along};
-            }),
-            .Top = reach([](int along, int depth) {
-                return std::pair{along, depth};
-            }),
-            .Right = reach([&](int along, int depth) {
-                return std::pair{last - depth, along};
-            }),
-            .Bottom = reach([&](int along, int depth) {
-                return std::pair{along, last - depth};
-            })};
+    const int third = size / 3;
+    const int half = size / 2;
+    // What is at least half opaque in the middle third of each side's half of the picture.
+    const auto inked = [&](SDL_Rect area) { return InkedBox(*surface, area, 128); };
+    const SDL_Rect left = inked({0, third, half, third});
+    const SDL_Rect top = inked({third, 0, third, half});
+    const SDL_Rect right = inked({size - half, third, half, third});
+    const SDL_Rect bottom = inked({third, size - half, third, half});
+    const auto units = [&](int pixels) { return static_cast<float>(pixels) * side / static_cast<float>(size); };
+    return {.Left = units(SDL_RectEmpty(&left) ? 0 : left.x + left.w),
+            .Top = units(SDL_RectEmpty(&top) ? 0 : top.y + top.h),
+            .Right = units(SDL_RectEmpty(&right) ? 0 : size - right.x),
+            .Bottom = units(SDL_RectEmpty(&bottom) ? 0 : size - bottom.y)};
+}
+
+/// Where a picture drawn in `box` inks, about the box's middle.
+engine::Bounds InkedPicture(const engine::Sprite& sprite, engine::Vec2 box) {
+    const Surface surface = Rasterize(sprite, box, 1, false);
+    const SDL_Rect ink = InkedBox(*surface);
+    const engine::Vec2 whole{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    const engine::Vec2 from{static_cast<float>(ink.x) + static_cast<float>(ink.w) / 2,
+                            static_cast<float>(ink.y) + static_cast<float>(ink.h) / 2};
+    return {{from.x - whole.x / 2, whole.y / 2 - from.y}, {static_cast<float>(ink.w), static_cast<float>(ink.h)}};
 }
 
 } // namespace platform

@@ -43,4 +43,7 @@ float InkCoverage(const engine::Sprite& sprite);
 /// side goes.
 engine::Inset InkReach(const engine::Sprite& sprite, float side);
 
+/// Where a picture drawn in a box of `box` units inks, about the box's centre.
+engine::Bounds InkedPicture(const engine::Sprite& sprite, engine::Vec2 box);
+
 } // namespace platform

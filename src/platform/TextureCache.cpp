@@ -1,5 +1,7 @@
 #include "platform/TextureCache.h"
 
+#include "platform/Ink.h"
+
 #include "engine/Svg.h"
 #include "platform/WorkerPool.h"
 
@@ -33,17 +35,8 @@ float Enlargement(const engine::Transform& placement) {
 
 /// The part of a picture that is not transparent, with a margin for smoothing. `ink` is told where that lies.
 Surface Crop(SDL_Surface& picture, engine::Bounds& ink) {
-    SDL_Rect inked{};
-    const auto* const pixels = static_cast<const Uint32*>(picture.pixels);
-    for (int y = 0; y < picture.h; ++y) {
-        const std::span row(pixels + y * picture.w, picture.w);
-        const auto isInk = [&](Uint32 pixel) { return (pixel & picture.format->Amask) != 0; };
-        const int left = static_cast<int>(std::ranges::find_if(row, isInk) - row.begin());
-        const int right = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), isInk));
-        const SDL_Rect line{left, y, right - left, 1};
-        SDL_UnionRect(&inked, &line, &inked);
-    }
-    inked = {inked.x - 1, inked.y - 1, std::max(inked.w, 0) + 2, std::max(inked.h, 0) + 2};
+    SDL_Rect inked = InkedBox(picture);
+    inked = {inked.x - 1, inked.y - 1, inked.w + 2, inked.h + 2};
 
     const auto share = [&](int length) { return static_cast<float>(length) / static_cast<float>(picture.w); };
     ink.Size = {share(inked.w), share(inked.h)};

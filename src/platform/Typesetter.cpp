@@ -1,9 +1,11 @@
 #include "platform/Typesetter.h"
 
 #include "engine/Text.h"
+#include "platform/Ink.h"
 #include "platform/LiningFigures.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -32,24 +34,45 @@ int MiddleOfCapitals(TTF_Font* font) {
     return TTF_FontAscent(font) - top / 2;
 }
 
-/// The smallest rectangle that holds every pixel of a rendered text that is not transparent.
-SDL_Rect InkOf(const SDL_Surface& drawn) {
-    int left = drawn.w;
-    int right = -1;
-    int top = drawn.h;
-    int bottom = -1;
-    for (int y = 0; y < drawn.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn.pixels) + y * drawn.pitch);
-        for (int x = 0; x < drawn.w; ++x) {
-            if ((row[x] & drawn.format->Amask) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right + 1 - left, bottom + 1 - top};
+/// Where a line lies on the picture of its text: its start, from the picture's left, and the middle of its capitals,
+/// from the picture's top.
+struct LinePlace {
+    float Start;
+    float Middle;
+};
+
+/// Render's placement of the lines of a text on its picture, in pixels of a font `pixels` high whose lines are
+/// `spacing` apart: a whole size above the first line's middle, and each line aligned in the widest one's width.
+std::vector<LinePlace> PlaceLines(const std::vector<float>& widths, float pixels, float spacing,
+                                  TextStyle::Align across) {
+    const float widest = widths.empty() ? 0 : std::ranges::max(widths);
+    std::vector<LinePlace> places;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        places.push_back(
+            {(widest - widths[i]) * engine::ShareBefore(across), pixels + spacing * static_cast<float>(i)});
+    return places;
+}
+
+/// The height of the picture of `lines` lines: a whole size above the first line's middle and below the last's
+/// leaves room for accents and descenders.
+float PictureHeight(std::size_t lines, float pixels, float spacing) {
+    return spacing * static_cast<float>(lines - 1) + 2 * pixels;
+}
+
+/// The lines of a text, drawn in white.
+std::vector<Surface> DrawLines(TTF_Font* font, const engine::TextLayout& layout) {
+    std::vector<Surface> lines;
+    for (const std::string& line : layout.Lines)
+        lines.emplace_back(
+            TTF_RenderUTF8_Blended(font, engine::ReplaceAll(line, Stroke, "").c_str(), {255, 255, 255, 255}));
+    return lines;
+}
+
+std::vector<float> Widths(const std::vector<Surface>& lines) {
+    std::vector<float> widths;
+    for (const Surface& line : lines)
+        widths.push_back(line ? static_cast<float>(line->w) : 0);
+    return widths;
 }
 
 std::vector<unsigned char> ReadFile(const char* path) {
@@ -110,43 +133,40 @@ engine::Bounds Typesetter::Inked(std::string_view text, const TextStyle& style, 
     TTF_Font* font = Font(style.Font, ReferencePixels, 0);
     const float unit = layout.Size / ReferencePixels;
     const float toMiddle = static_cast<float>(MiddleOfCapitals(font));
-    const float lines = static_cast<float>(layout.Lines.size());
+    const float pixels = ReferencePixels;
+    const float spacing = pixels * style.Spacing;
 
-    std::vector<std::pair<float, SDL_Rect>> widthsAndInk;
-    float widest = 0;
-    for (const std::string& line : layout.Lines) {
-        const Surface drawn(
-            TTF_RenderUTF8_Blended(font, engine::ReplaceAll(line, Stroke, "").c_str(), {255, 255, 255, 255}));
-        const float width = drawn ? static_cast<float>(drawn->w) * unit : 0;
-        widthsAndInk.emplace_back(width, drawn ? InkOf(*drawn) : SDL_Rect{});
-        widest = std::max(widest, width);
-    }
-
-    // Each line placed as Render places it: the middles of the capitals a line's spacing apart about the middle of
-    // the text, and the lines aligned in the widest one's width.
-    float left = widest;
-    float right = 0;
-    float top = -box.y;
-    float bottom = box.y;
-    for (std::size_t i = 0; i < widthsAndInk.size(); ++i) {
-        const auto& [width, ink] = widthsAndInk[i];
+    // The lines placed on a picture as Render places them, in pixels at the reference size, about its middle.
+    const std::vector<Surface> lines = DrawLines(font, layout);
+    const std::vector<float> widths = Widths(lines);
+    const std::vector<LinePlace> places = PlaceLines(widths, pixels, spacing, style.Across);
+    const float widest = widths.empty() ? 0 : std::ranges::max(widths);
+    const float middle = PictureHeight(lines.size(), pixels, spacing) / 2;
+    constexpr float Far = std::numeric_limits<float>::infinity();
+    float left = Far;
+    float right = -Far;
+    float top = -Far;
+    float bottom = Far;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SDL_Rect ink = lines[i] ? InkedBox(*lines[i]) : SDL_Rect{};
         if (SDL_RectEmpty(&ink))
             continue;
-        const float start = (widest - width) * static_cast<float>(style.Across) / 2;
-        const float middle = layout.Size * style.Spacing * ((lines - 1) / 2 - static_cast<float>(i));
-        left = std::min(left, start + static_cast<float>(ink.x) * unit);
-        right = std::max(right, start + static_cast<float>(ink.x + ink.w) * unit);
-        top = std::max(top, middle + (toMiddle - static_cast<float>(ink.y)) * unit);
-        bottom = std::min(bottom, middle + (toMiddle - static_cast<float>(ink.y + ink.h)) * unit);
+        const float x = places[i].Start - widest / 2;
+        const float y = middle - places[i].Middle + toMiddle;
+        left = std::min(left, x + static_cast<float>(ink.x));
+        right = std::max(right, x + static_cast<float>(ink.x + ink.w));
+        top = std::max(top, y - static_cast<float>(ink.y));
+        bottom = std::min(bottom, y - static_cast<float>(ink.y + ink.h));
     }
     if (right <= left)
         return {};
 
-    // The text is aligned in the box as the canvas aligns it.
-    const float height = layout.Size * (1 + style.Spacing * (lines - 1));
-    const float across = static_cast<float>(static_cast<int>(style.Across) - 1) * (box.x - widest) / 2;
-    const float down = -static_cast<float>(static_cast<int>(style.Down) - 1) * (box.y - height) / 2;
-    return {{across - widest / 2 + (left + right) / 2, down + (top + bottom) / 2}, {right - left, top - bottom}};
+    // The text is aligned in its box as the canvas aligns it.
+    const float height = layout.Size * (1 + style.Spacing * static_cast<float>(lines.size() - 1));
+    const engine::Vec2 offset{engine::AlignedOffset(style.Across, box.x - widest * unit),
+                              -engine::AlignedOffset(style.Down, box.y - height)};
+    return {offset + engine::Vec2{left + right, top + bottom} * (unit / 2),
+            engine::Vec2{right - left, top - bottom} * unit};
 }
 
 Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& style, float scale, int outline) {
@@ -155,25 +175,21 @@ Surface Typesetter::Render(const engine::TextLayout& layout, const TextStyle& st
     TTF_Font* font = Font(style.Font, Round(pixels), outline);
     const int toMiddle = MiddleOfCapitals(Font(style.Font, Round(pixels), 0)) + outline;
 
-    std::vector<Surface> lines;
-    int width = 1;
-    for (const std::string& line : layout.Lines) {
-        const std::string letters = engine::ReplaceAll(line, Stroke, "");
-        const auto& drawn = lines.emplace_back(TTF_RenderUTF8_Blended(font, letters.c_str(), {255, 255, 255, 255}));
-        width = std::max(width, drawn ? drawn->w : 0);
-    }
-
-    // A whole size above the first line's middle and below the last's leaves room for accents and descenders.
+    const std::vector<Surface> lines = DrawLines(font, layout);
+    const std::vector<float> widths = Widths(lines);
     const float spacing = layout.Size * scale * style.Spacing;
-    const int height = Round(spacing * static_cast<float>(lines.size() - 1) + 2 * pixels);
+    const std::vector<LinePlace> places = PlaceLines(widths, pixels, spacing, style.Across);
+    const int width = widths.empty() ? 1 : std::max(1, static_cast<int>(std::ranges::max(widths)));
+    const int height = Round(PictureHeight(lines.size(), pixels, spacing));
     Surface page(Require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "text"));
     SDL_FillRect(page.get(), nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 0));
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i])
             continue;
-        const int left = (width - lines[i]->w) * static_cast<int>(style.Across) / 2;
-        const int middle = Round(pixels + spacing * static_cast<float>(i));
+        // Whole pixels, as the line's own picture has.
+        const int left = static_cast<int>(places[i].Start);
+        const int middle = Round(places[i].Middle);
         SDL_Rect target{left, middle - toMiddle, 0, 0};
         SDL_BlitSurface(lines[i].get(), nullptr, page.get(), &target);
         if (engine::Contains(layout.Lines[i], Stroke)) {

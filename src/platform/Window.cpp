@@ -25,6 +25,10 @@ bool IsPress(const SDL_Event& event) {
     return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
 }
 
+bool IsPointer(const SDL_Event& event) {
+    return IsPress(event) || event.type == SDL_MOUSEMOTION;
+}
+
 bool IsKey(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT;
 }
@@ -93,19 +97,13 @@ public:
                 Dispatch(key, input);
             keys_.clear();
         }
+        // What came after a tap that turned out to leave the screen as it was is still aimed at the screen shown.
+        for (const SDL_Event& event : std::exchange(afterTap_, {}))
+            Take(event, input);
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 return false;
-            if (gate_.Holding() && IsPress(event)) {
-                // A finger that was down before lets go without a click.
-                if (event.type == SDL_MOUSEBUTTONUP)
-                    input.Cancel();
-                ++counted_.PointerEventsDropped;
-            } else if (gate_.Holding() && IsKey(event)) {
-                keys_.push_back(event);
-            } else {
-                Dispatch(event, input);
-            }
+            Take(event, input);
         }
         // On a touch screen this is what brings up the keyboard.
         if (input.WantsKeyboard() != (SDL_IsTextInputActive() == SDL_TRUE))
@@ -116,6 +114,8 @@ public:
     void Present(engine::DrawList frame) {
         const std::int64_t madeBefore = Made();
         const bool newer = frame != shown_;
+        if (std::exchange(tapped_, false) && newer)
+            DropAfterTap();
         const Step step = output_.Present(newer, canvas_.Waiting());
         // Nothing newer is held back once the frame asked for is the one shown, whatever the output needs.
         if (!newer && step != Step::First)
@@ -183,6 +183,33 @@ private:
             Draw();
     }
 
+    /// Hands the event on, unless the player can't have seen what it would act on: while a new frame is held back a
+    /// press or a release is dropped and a key waits until the frame is shown; after a tap, the pointer's further
+    /// events wait until the game has answered it (see DropAfterTap).
+    void Take(const SDL_Event& event, engine::Input& input) {
+        if (gate_.Holding() && IsPress(event)) {
+            // A finger that was down before lets go without a click.
+            if (event.type == SDL_MOUSEBUTTONUP)
+                input.Cancel();
+            ++counted_.PointerEventsDropped;
+        } else if (gate_.Holding() && IsKey(event)) {
+            keys_.push_back(event);
+        } else if (tapped_ && IsPointer(event)) {
+            afterTap_.push_back(event);
+        } else {
+            Dispatch(event, input);
+            tapped_ = tapped_ || event.type == SDL_MOUSEBUTTONUP;
+        }
+    }
+
+    /// A tap has changed what is shown: what the pointer did after it, in the same turn, was aimed at a screen that is
+    /// gone, and is dropped as it would have been while the new one was held back. The first press on the new screen
+    /// comes once it has been presented.
+    void DropAfterTap() {
+        counted_.PointerEventsDropped += std::ranges::count_if(afterTap_, IsPress);
+        afterTap_.clear();
+    }
+
     void Draw() {
         Timed(counted_.DrawingMicroseconds, [&] { canvas_.Draw(shown_); });
         Timed(counted_.PresentingMicroseconds, [&] { SDL_RenderPresent(renderer_.get()); });
@@ -244,6 +271,10 @@ private:
     engine::DrawList shown_;
     /// Keys that came while a new frame was held back.
     std::vector<SDL_Event> keys_;
+    /// Whether a tap has been handed to the game since the last frame was presented, and the pointer's events that
+    /// came after it.
+    bool tapped_ = false;
+    std::vector<SDL_Event> afterTap_;
     WindowOutput output_;
     bool settled_ = false;
     /// What the window counts itself: the holds, the pointer's events and where the time went; the canvas counts the

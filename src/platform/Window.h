@@ -24,7 +24,8 @@ public:
 
     /// Handles what has happened since the last call. False once the player has closed the window. While a new frame
     /// is held back, the player has not seen what a tap would act on: presses and releases are dropped, as a loading
-    /// screen would, and keys wait until the frame is shown.
+    /// screen would, and keys wait until the frame is shown. So it is after a tap until the next frame is presented:
+    /// the pointer's further events wait, and are dropped if the tap changed what is shown.
     bool HandleEvents(engine::Input& input);
     /// Draws the frame, unless it is what the window already shows or it lacks pictures that are still being made.
     void Present(engine::DrawList frame);

@@ -11,8 +11,10 @@ WindowOutput::Step WindowOutput::StepFor(State state, bool newer, bool waiting) 
     case State::Resized: return Step::ClearAhead;
     case State::Exposed:
     case State::Cleared: return Step::Redraw;
-    default: return waiting ? Step::Complete : Step::Rest;
+    case State::Blank:
+    case State::Drawn: break;
     }
+    return waiting ? Step::Complete : Step::Rest;
 }
 
 WindowOutput::State WindowOutput::After(State state, Event event) {

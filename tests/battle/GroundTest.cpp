@@ -69,7 +69,7 @@ void RenderArea(engine::DrawList frame, const engine::Bounds& area, const std::s
 constexpr float RingMargin = 3;
 constexpr float TileSide = 180;
 
-TEST(Ground, ALitTilesRingMeetsTheTemplesAndTheCitysWalls) {
+TEST(Ground, ALitTilesRingMeetsEveryThinnerWallWhereItEnds) {
     Skirmish game;
     // The hero's reach lights tiles along the left wall and the top one.
     game.Fight({"1.....", "......", "......", "......", "......", "......", "......", ".....a"});
@@ -83,22 +83,28 @@ TEST(Ground, ALitTilesRingMeetsTheTemplesAndTheCitysWalls) {
             RenderArea(engine::ListDraws(system.Scene), {{-270, 390}, {540, 540}},
                        fmt::format("{}/lit-outer-column-{}.png", folder, set.Name), 1);
         }
-        if (set.Name != "Cobblestone" && set.Name != "City")
-            continue;
 
-        // Along the sides and the foot; the head wall is deeper, and the ring keeps inside it as elsewhere.
+        // Where a tile set's frame is thinner than along the head, it is a wall that ends cleanly, and the ring's
+        // outer edge meets it there, with no lit floor between them. Along a side that carries no frame the ring
+        // rings the whole tile.
         for (int tile = 1; tile <= board::LastTile; ++tile) {
             const engine::Image& image = system.AreaObj[tile].GetImage();
             if (!image.Cover)
                 continue;
             const engine::Inset wall = platform::InkReach(*image.Cover, TileSide);
             const engine::Inset& ring = image.RingInset;
-            for (const auto& [side, reach, inset] :
-                 {std::tuple{"left", wall.Left, ring.Left}, std::tuple{"right", wall.Right, ring.Right},
-                  std::tuple{"bottom", wall.Bottom, ring.Bottom}}) {
-                if (inset > 0) {
-                    EXPECT_NEAR(inset + RingMargin, reach, RingMargin)
-                        << set.Name << ", tile " << tile << ": the ring stands apart from the " << side << " wall";
+            for (const auto& [side, reach, inset, depth] :
+                 {std::tuple{"left", wall.Left, ring.Left, set.Frame.Sides},
+                  std::tuple{"top", wall.Top, ring.Top, TileSetEntry::HeadDepth},
+                  std::tuple{"right", wall.Right, ring.Right, set.Frame.Sides},
+                  std::tuple{"bottom", wall.Bottom, ring.Bottom, set.Frame.Foot}}) {
+                SCOPED_TRACE(fmt::format("{}, tile {}, the {} side", set.Name, tile, side));
+                if (std::ranges::count(image.Cover->Parts, std::string(side)) == 0) {
+                    EXPECT_EQ(inset, 0);
+                    continue;
+                }
+                if (depth < TileSetEntry::HeadDepth) {
+                    EXPECT_NEAR(inset + RingMargin, reach, RingMargin) << "the ring stands apart from the wall";
                 }
             }
         }

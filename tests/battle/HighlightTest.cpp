@@ -77,11 +77,8 @@ TEST(Highlight, ATopRowTileIsLitAndRingedBelowItsBorder) {
 }
 
 TEST(Highlight, EveryLookRingsALitEdgeTileInsideTheFrameAndLeavesTheFrameUntinted) {
-    // Every look's frame reaches this far into the tiles of the board's edges; only its tufts and pennants reach
-    // further. The walls of the temple and the city are thinner along the sides and the foot, and the ring comes to
-    // them there. An exit is an opening in the frame, with a post on either side.
-    constexpr float FrameDepth = 44;
-    constexpr float WallDepth = 25;
+    // The ring stands where each look's frame ends, along the head, the sides and the foot. An exit is an opening in
+    // the frame, with a post on either side.
     constexpr std::array exits{3, 19, 24, 46}; // on the top, left, right and bottom
     constexpr std::array colors{GameSystem::ActiveColor, GameSystem::EnemyColor, GameSystem::InteractColor,
                                 GameSystem::HeroColor, GameSystem::BlockedColor};
@@ -134,11 +131,9 @@ TEST(Highlight, EveryLookRingsALitEdgeTileInsideTheFrameAndLeavesTheFrameUntinte
             const engine::Vec2 from = ring.Placement.Origin - lit.WorldPosition();
             const std::array gaps{from.x - ringHalf.x + half.x, half.y - (from.y + ringHalf.y),
                                   half.x - (from.x + ringHalf.x), from.y - ringHalf.y + half.y};
-            const bool walled = set.Name == "Cobblestone" || set.Name == "City";
+            const std::array depths{set.Frame.Sides, TileSetEntry::HeadDepth, set.Frame.Sides, set.Frame.Foot};
             for (std::size_t side = 0; side < gaps.size(); ++side)
-                EXPECT_FLOAT_EQ(gaps[side], !sides[side] || exit  ? 0
-                                            : walled && side != 1 ? WallDepth
-                                                                  : FrameDepth)
+                EXPECT_FLOAT_EQ(gaps[side], !sides[side] || exit ? 0 : depths[side])
                     << "tile " << tile << ", side " << side << " (left, top, right, bottom)";
         }
     }

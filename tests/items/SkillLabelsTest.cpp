@@ -3,6 +3,7 @@
 #include "engine/Text.h"
 #include "platform/Offscreen.h"
 #include "rules/Skills.h"
+#include "support/Gallery.h"
 #include "support/Skirmish.h"
 
 #include <fmt/format.h>
@@ -19,10 +20,14 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-/// How far the face of a button's picture lies inside its box: the pale top of the skill plates
-/// (art/symbols/skill-plate.svg) and of "Ui/button" above their darker lip, and the inside of "Ui/slot"'s rim.
-constexpr engine::Inset PlateFace{.Left = 4, .Top = 4, .Right = 4, .Bottom = 12};
-constexpr engine::Inset ButtonFace{.Left = 4, .Top = 4, .Right = 4, .Bottom = 11};
+/// How far the face of a button's picture lies inside its box, in the units of the drawing, whose sliced border keeps
+/// its size on any button. The skill plates (art/symbols/skill-plate.svg): the pale top, its second rect, from 4 to 236
+/// across and 4 to 84 down in 240 × 96, above the darker lip.
+constexpr engine::Inset PlateFace{.Left = 4, .Top = 4, .Right = 4, .Bottom = 96 - 84};
+/// "Ui/button" (art/ui/button.svg): inside the gold rim, 4 wide about the edge of 96 × 96, and above the darker lip,
+/// where its second rect ends, 2 + 83 down.
+constexpr engine::Inset ButtonFace{.Left = 4, .Top = 4, .Right = 4, .Bottom = 96 - (2 + 83)};
+/// "Ui/slot" (art/ui/slot.svg): inside its rim, 4 wide about the edge.
 constexpr engine::Inset SlotFace{.Left = 4, .Top = 4, .Right = 4, .Bottom = 4};
 
 /// What the letters keep free of each edge of the face.
@@ -90,66 +95,6 @@ TEST(SkillLabels, KeepClearOfTheEdgesOfTheFaceOfEveryButtonThatShowsThem) {
         }
     }
 }
-
-/// The draws of a frame that lie within `area`, cut to it and moved by `by`.
-void AddCut(const engine::DrawList& frame, const engine::Bounds& area, Vec2 by, engine::DrawList& page) {
-    for (engine::DrawCommand draw : frame) {
-        const engine::Bounds clip = draw.Clip.value_or(area);
-        const Vec2 low = engine::Vec2{std::max(clip.Center.x - clip.Size.x / 2, area.Center.x - area.Size.x / 2),
-                                      std::max(clip.Center.y - clip.Size.y / 2, area.Center.y - area.Size.y / 2)};
-        const Vec2 high = engine::Vec2{std::min(clip.Center.x + clip.Size.x / 2, area.Center.x + area.Size.x / 2),
-                                       std::min(clip.Center.y + clip.Size.y / 2, area.Center.y + area.Size.y / 2)};
-        if (high.x <= low.x || high.y <= low.y)
-            continue;
-        draw.Clip = engine::Bounds{(low + high) * 0.5F + by, high - low};
-        draw.Placement.Origin = draw.Placement.Origin + by;
-        page.push_back(std::move(draw));
-    }
-}
-
-/// Pages of the canvas's size, each name on the real button as the screen draws it, a column of buttons after
-/// another.
-class Sheet {
-public:
-    Sheet(std::string name, Vec2 cell) : name_(std::move(name)), cell_(cell) {}
-
-    void Add(const engine::DrawList& frame, const SceneObject& button) {
-        const Vec2 pitch = cell_ + Vec2{Gap, Gap};
-        const int columns = static_cast<int>(engine::CanvasSize.x / pitch.x);
-        const int rows = static_cast<int>(engine::CanvasSize.y / pitch.y);
-        if (pages_.empty() || count_ == columns * rows) {
-            pages_.push_back(
-                {{.Draws = engine::DrawCommand::Kind::Solid, .Size = engine::CanvasSize, .Color = {16, 12, 24, 255}}});
-            count_ = 0;
-        }
-        const Vec2 corner{-pitch.x * static_cast<float>(columns) / 2, engine::CanvasSize.y / 2};
-        const Vec2 center = corner + Vec2{pitch.x * (static_cast<float>(count_ % columns) + 0.5F),
-                                          -pitch.y * (static_cast<float>(count_ / columns) + 0.5F)};
-        AddCut(frame, {button.WorldPosition(), cell_}, center - button.WorldPosition(), pages_.back());
-        ++count_;
-    }
-
-    const std::vector<engine::DrawList>& Pages() const { return pages_; }
-
-    /// As the windows of 1012 × 1800 and 648 × 1152 pixels show them.
-    void Write(const std::filesystem::path& folder) const {
-        for (const auto& [width, height] : {std::pair{1012, 1800}, std::pair{648, 1152}}) {
-            const float scale = std::min(static_cast<float>(width) / engine::CanvasSize.x,
-                                         static_cast<float>(height) / engine::CanvasSize.y);
-            for (std::size_t page = 0; page < pages_.size(); ++page)
-                platform::RenderToPng(
-                    pages_[page], (folder / fmt::format("{}-{}x{}-{}.png", name_, width, height, page + 1)).string(),
-                    engine::CanvasSize, scale);
-        }
-    }
-
-private:
-    static constexpr float Gap = 12;
-    std::string name_;
-    Vec2 cell_;
-    std::vector<engine::DrawList> pages_;
-    int count_ = 0;
-};
 
 TEST(SkillLabels, FitEveryNameAtTheSmallestTextSizeOnTheRealButtons) {
     Skirmish game;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -103,23 +104,85 @@ bool Within(const SceneObject& object, const SceneObject* ancestor) {
     return false;
 }
 
-/// The words in sight: the visible labels under `object` that nothing lies over.
-void GatherWords(engine::Scene& scene, SceneObject& object, std::vector<SceneObject*>& words) {
-    if (!object.IsActive())
-        return;
-    if (object.AsLabel && !object.AsLabel->Text.empty()) {
-        const SceneObject* top = engine::HitTest(scene, object.WorldPosition());
-        if (!top || Within(object, top))
-            words.push_back(&object);
-    }
-    for (SceneObject* child : object.Children())
-        GatherWords(scene, *child, words);
+/// Whether an object's picture hides what is drawn before it under its box: a solid fill, or a picture that inks
+/// nearly all of its box, as a dialog's panel does. A shade that dims what lies under it hides nothing.
+bool Hides(const SceneObject& object) {
+    if (!object.AsImage || object.AsImage->Color.a < 255)
+        return false;
+    if (object.AsImage->Solid)
+        return true;
+    static std::map<const engine::Sprite*, bool> full;
+    const engine::Sprite* picture = object.AsImage->Picture;
+    if (!picture)
+        return false;
+    const auto [known, first] = full.try_emplace(picture);
+    if (first)
+        known->second = platform::InkCoverage(*picture) > 0.9F;
+    return known->second;
 }
 
-/// The hand lies over no letter in sight: not those of a control, the one it points at included, nor a dialog's own
-/// text, nor the hint's. While the player picks and equips the Hatchet, the hint lies over none of the inventory's
-/// words either.
-void ExpectNoWordsCovered(Newcomer& player, std::string_view path) {
+/// Where a label's letters lie, about its middle.
+engine::Bounds Letters(const SceneObject& label) {
+    return platform::InkedText(label.AsLabel->Text, label.AsLabel->Style, label.Size);
+}
+
+/// The visible objects in the order that they are drawn, from the last that covers the whole canvas on.
+void InDrawingOrder(SceneObject& object, std::vector<SceneObject*>& drawn) {
+    if (!object.IsActive())
+        return;
+    if (object.Opaque)
+        drawn.clear();
+    drawn.push_back(&object);
+    std::vector<SceneObject*> children = object.Children();
+    if (object.SortsChildren)
+        std::ranges::stable_sort(children, std::greater{}, [](const SceneObject* child) { return child->Position.y; });
+    for (SceneObject* child : children)
+        InDrawingOrder(*child, drawn);
+}
+
+/// What the player can see and might want to read or tap: the letters of every label and the picture of every
+/// control's icon, dimmed or not, that nothing drawn after it hides.
+struct Sight {
+    const SceneObject* Object;
+    engine::Bounds Box;
+};
+
+std::vector<Sight> InSight(engine::Scene& scene) {
+    std::vector<SceneObject*> drawn;
+    InDrawingOrder(scene.Root(), drawn);
+    std::vector<Sight> seen;
+    for (auto object = drawn.begin(); object != drawn.end(); ++object) {
+        const SceneObject& shown = **object;
+        engine::Bounds box;
+        if (shown.AsLabel && !shown.AsLabel->Text.empty()) {
+            box = Letters(shown);
+            box.Center = box.Center + shown.WorldPosition();
+        } else if (shown.AsImage && shown.Name == "Icon" && shown.AsImage->Picture) {
+            static std::map<std::pair<const engine::Sprite*, std::pair<float, float>>, engine::Bounds> inks;
+            const auto key = std::pair{shown.AsImage->Picture, std::pair{shown.Size.x, shown.Size.y}};
+            const auto [known, first] = inks.try_emplace(key);
+            if (first)
+                known->second = platform::InkedPicture(*shown.AsImage->Picture, shown.Size);
+            box = known->second;
+            box.Center = box.Center + shown.WorldPosition();
+        } else {
+            continue;
+        }
+        const bool hidden = std::any_of(object + 1, drawn.end(), [&](const SceneObject* over) {
+            const engine::Vec2 apart = over->WorldPosition() - box.Center;
+            return Hides(*over) && std::abs(apart.x) * 2 <= over->Size.x - box.Size.x &&
+                   std::abs(apart.y) * 2 <= over->Size.y - box.Size.y;
+        });
+        if (!hidden)
+            seen.push_back({&shown, box});
+    }
+    return seen;
+}
+
+/// The hand lies over nothing in sight but what it points at: no label's letters, the control's own included, nor a
+/// dialog's own text, nor the hint's, and no other control's icon. While the player picks and equips the Hatchet, the
+/// hint lies over none of the inventory's words either.
+void ExpectNothingElseCovered(Newcomer& player, std::string_view path) {
     engine::Scene& scene = player.Game().Scene;
     const SceneObject& picture = player.Find("PointerLoc").Child("Hand").Child(0);
     const engine::Transform placement = picture.WorldTransform();
@@ -133,22 +196,28 @@ void ExpectNoWordsCovered(Newcomer& player, std::string_view path) {
 
     SceneObject& cover = player.Find("ForceScreen");
     cover.Hide();
-    std::vector<SceneObject*> words;
-    GatherWords(scene, scene.Root(), words);
+    std::vector<Sight> seen = InSight(scene);
     cover.Show();
-    if (player.Sees("ForceMessage"))
-        words.push_back(&player.Find("ForceText"));
+    if (player.Sees("ForceMessage")) {
+        const SceneObject& text = player.Find("ForceText");
+        engine::Bounds letters = Letters(text);
+        letters.Center = letters.Center + text.WorldPosition();
+        seen.push_back({&text, letters});
+    }
 
+    const SceneObject& control = player.Find(path);
     const SceneObject* inventory =
         path.starts_with("Inventory/") && player.Sees("ForceMessage") ? &player.Find("Inventory") : nullptr;
     const SceneObject& hint = player.Game().UtilSys->GetDialogObjByName("ForceMessage");
-    for (const SceneObject* label : words) {
-        const engine::Bounds letters = platform::InkedText(label->AsLabel->Text, label->AsLabel->Style, label->Size);
-        const engine::Vec2 at = label->WorldPosition() + letters.Center;
-        EXPECT_FALSE(std::ranges::any_of(hand, [&](const Circle& part) { return Overlap(part, at, letters.Size); }))
-            << "the hand covers \"" << label->AsLabel->Text << "\"";
-        EXPECT_FALSE(Within(*label, inventory) && Overlap(hint.WorldPosition(), hint.Size, at, letters.Size))
-            << "the hint covers \"" << label->AsLabel->Text << "\"";
+    for (const auto& [object, box] : seen) {
+        const std::string what =
+            object->AsLabel ? "\"" + object->AsLabel->Text + "\"" : object->Parent()->Name + "'s icon";
+        const bool pointedAt = !object->AsLabel && Within(*object, &control);
+        EXPECT_FALSE(!pointedAt &&
+                     std::ranges::any_of(hand, [&](const Circle& part) { return Overlap(part, box.Center, box.Size); }))
+            << "the hand covers " << what;
+        EXPECT_FALSE(Within(*object, inventory) && Overlap(hint.WorldPosition(), hint.Size, box.Center, box.Size))
+            << "the hint covers " << what;
     }
 }
 
@@ -165,7 +234,7 @@ void ExpectPointerOn(Newcomer& player, std::string_view path) {
     EXPECT_TRUE(touched == &control) << "the fingertip is on " << (touched ? touched->Name : "nothing");
     EXPECT_TRUE(player.CanTap(control)) << path;
     cover.Show();
-    ExpectNoWordsCovered(player, path);
+    ExpectNothingElseCovered(player, path);
 }
 
 void ExpectEnemyOn(Newcomer& player, int tile) {

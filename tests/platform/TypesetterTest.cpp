@@ -1,9 +1,8 @@
 #include "platform/Typesetter.h"
 
-#include <gtest/gtest.h>
+#include "platform/Ink.h"
 
-#include <algorithm>
-#include <cstring>
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -30,15 +29,8 @@ TEST(Typesetter, KeepsFewFontsOpenHoweverManySizesTextsShrinkTo) {
 
 /// The first row of pixels that the text covers more than half.
 int TopOfInk(const Surface& surface) {
-    for (int row = 0; row < surface->h; ++row)
-        for (int column = 0; column < surface->w; ++column) {
-            const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch + column * 4;
-            std::uint32_t value = 0;
-            std::memcpy(&value, pixel, 4);
-            if (value >> 24 > 128)
-                return row;
-        }
-    return surface->h;
+    const SDL_Rect ink = InkedBox(*surface, 129);
+    return SDL_RectEmpty(&ink) ? surface->h : ink.y;
 }
 
 TEST(Typesetter, TitleFiguresStandAsTallAsCapitalsAtEverySize) {
@@ -56,38 +48,36 @@ TEST(Typesetter, TitleFiguresStandAsTallAsCapitalsAtEverySize) {
 }
 
 TEST(Typesetter, FindsTheLettersWhereItDrawsThem) {
+    using Align = engine::TextStyle::Align;
     Typesetter typesetter;
     constexpr float Scale = 4;
-    for (const float spacing : {1.0F, 1.2F}) {
-        const engine::TextStyle style{.Size = 30, .Spacing = spacing};
-        for (const char* text : {"Boost Dodge", "Healing Wave", "Kite", "Ice\nVulnerability"}) {
-            const engine::Vec2 box{180, 100};
-            const Surface drawn = typesetter.Render(typesetter.LayOut(text, style, box), style, Scale, 0);
-            // The canvas draws the text's picture about the middle of its box.
-            int left = drawn->w, right = 0, top = drawn->h, bottom = 0;
-            for (int row = 0; row < drawn->h; ++row)
-                for (int column = 0; column < drawn->w; ++column) {
-                    std::uint32_t value = 0;
-                    std::memcpy(&value,
-                                static_cast<const std::uint8_t*>(drawn->pixels) + row * drawn->pitch + column * 4, 4);
-                    if (value >> 24 == 0)
-                        continue;
-                    left = std::min(left, column);
-                    right = std::max(right, column + 1);
-                    top = std::min(top, row);
-                    bottom = std::max(bottom, row + 1);
+    for (const float spacing : {1.0F, 1.2F})
+        for (const Align across : {Align::Start, Align::Center, Align::End})
+            for (const Align down : {Align::Start, Align::Center, Align::End}) {
+                const engine::TextStyle style{.Size = 30, .Across = across, .Down = down, .Spacing = spacing};
+                for (const char* text : {"Boost Dodge", "Healing Wave", "Kite", "Ice\nVulnerability"}) {
+                    const engine::Vec2 box{180, 100};
+                    const engine::TextLayout layout = typesetter.LayOut(text, style, box);
+                    const Surface drawn = typesetter.Render(layout, style, Scale, 0);
+                    const SDL_Rect ink = InkedBox(*drawn);
+                    // The canvas aligns the text's picture in its box.
+                    const engine::Vec2 size = engine::Vec2{static_cast<float>(drawn->w), 0} * (1 / Scale);
+                    const float height =
+                        layout.Size * (1 + style.Spacing * static_cast<float>(layout.Lines.size() - 1));
+                    const engine::Vec2 at{engine::AlignedOffset(across, box.x - size.x),
+                                          -engine::AlignedOffset(down, box.y - height)};
+                    const auto units = [&](int pixels, int whole) {
+                        return (static_cast<float>(pixels) - static_cast<float>(whole) / 2) / Scale;
+                    };
+                    const engine::Bounds inked = typesetter.Inked(text, style, box);
+                    SCOPED_TRACE(testing::Message() << text << ", aligned " << static_cast<int>(across) << " across, "
+                                                    << static_cast<int>(down) << " down, spacing " << spacing);
+                    EXPECT_NEAR(inked.Center.x - inked.Size.x / 2, at.x + units(ink.x, drawn->w), 1.5F);
+                    EXPECT_NEAR(inked.Center.x + inked.Size.x / 2, at.x + units(ink.x + ink.w, drawn->w), 1.5F);
+                    EXPECT_NEAR(inked.Center.y + inked.Size.y / 2, at.y - units(ink.y, drawn->h), 1.5F);
+                    EXPECT_NEAR(inked.Center.y - inked.Size.y / 2, at.y - units(ink.y + ink.h, drawn->h), 1.5F);
                 }
-            const engine::Bounds inked = typesetter.Inked(text, style, box);
-            const auto units = [&](int pixels, int whole) {
-                return (static_cast<float>(pixels) - whole / 2.0F) / Scale;
-            };
-            SCOPED_TRACE(text);
-            EXPECT_NEAR(inked.Center.x - inked.Size.x / 2, units(left, drawn->w), 1.5F);
-            EXPECT_NEAR(inked.Center.x + inked.Size.x / 2, units(right, drawn->w), 1.5F);
-            EXPECT_NEAR(inked.Center.y + inked.Size.y / 2, -units(top, drawn->h), 1.5F);
-            EXPECT_NEAR(inked.Center.y - inked.Size.y / 2, -units(bottom, drawn->h), 1.5F);
-        }
-    }
+            }
 }
 
 } // namespace

@@ -126,6 +126,38 @@ TEST_F(WindowOnItsOwn, WhileANewScreenIsHeldBackTapsAreDroppedAndKeysWaitUntilIt
     EXPECT_EQ(window.Statistics().PointerEvents, 4);
 }
 
+TEST_F(WindowOnItsOwn, ASecondTapInTheTurnOfOneThatChangedTheScreenIsDropped) {
+    // The page's picture has been made, so the screen that the first tap opens is drawn whole at once.
+    const engine::DrawList opened = WithPage("Eclipse");
+    PresentUntilDrawn(opened);
+    PresentUntilDrawn(plain);
+    Tap(true);
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped"));
+
+    const std::int64_t drawn = Drawn();
+    window.Present(opened);
+    ASSERT_EQ(Drawn(), drawn + 1);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped")) << "the second tap was aimed at the screen that the first one left";
+    EXPECT_EQ(window.Statistics().PointerEventsDropped, 2);
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped", "tapped")) << "the new screen is shown";
+}
+
+TEST_F(WindowOnItsOwn, ASecondTapAfterOneThatLeftTheScreenAsItWasActsInTheNextTurn) {
+    Tap(true);
+    Tap(true);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped"));
+    window.Present(plain);
+    HandleEvents();
+    EXPECT_THAT(calls, ElementsAre("tapped", "tapped"));
+    EXPECT_EQ(window.Statistics().PointerEventsDropped, 0);
+}
+
 TEST_F(WindowOnItsOwn, AScreenHeldTooLongIsShownAndThenTakesTaps) {
     const engine::DrawList opened = WithPage("Years");
     window.Present(opened);
