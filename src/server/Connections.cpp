@@ -224,11 +224,21 @@ void ConnectionTable::Progress(Id place, std::uint64_t received) {
 }
 
 void ConnectionTable::Sent(Id place) {
-    Update(place, [](Entry& entry, Time now) {
-        if (entry.Now == Phase::Answering)
-            entry.Now = Phase::Writing;
-        entry.Moved = now;
-    });
+    // Often, for an answer that moves: only the orders of what gives way to a booking change.
+    const std::scoped_lock locked(lock_);
+    Entry* const entry = Find(place);
+    if (entry == nullptr || entry->Dropped)
+        return;
+    Source& source = sources_.at(entry->From);
+    source.Yielding.erase({entry->Moved, place});
+    yielding_.erase({entry->Moved, place});
+    if (entry->Now == Phase::Answering)
+        entry->Now = Phase::Writing;
+    entry->Moved = clock_.Now();
+    if (entry->Yields()) {
+        source.Yielding.emplace(entry->Moved, place);
+        yielding_.emplace(entry->Moved, place);
+    }
 }
 
 void ConnectionTable::Enter(Id place, Phase phase) {

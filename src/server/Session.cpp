@@ -24,6 +24,8 @@ constexpr std::uint64_t ProgressStep = 1024;
 /// How long, and how much, the rest of a refused request is read before the connection closes all the same.
 constexpr auto LingerTime = 2s;
 constexpr std::size_t LingerBytes = std::size_t{64} << 10;
+/// How often the table hears that an answer being written moves.
+constexpr auto TellMovingEvery = ConnectionTable::Stalled / 10;
 
 /// The session, for a worker: whichever copy of it goes last, the session is let go of on its own thread.
 std::shared_ptr<Session> OnItsThread(std::shared_ptr<Session> session, net::any_io_executor where) {
@@ -342,9 +344,13 @@ void Session::WriteSome() {
                                if (self->writer_->is_done())
                                    return self->Written();
                                // Only an answer that the socket can't take at once needs the table to know that
-                               // it is being written, and whether it moves.
-                               if (count > 0)
+                               // it is being written, and then now and again that it moves, well within the time
+                               // after which it would count as stalled.
+                               const Clock::Time now = self->service_.Time.Now();
+                               if (count > 0 && (!self->toldMoving_ || now - *self->toldMoving_ >= TellMovingEvery)) {
                                    self->service_.Table.Sent(self->place_.Number());
+                                   self->toldMoving_ = now;
+                               }
                                self->WriteSome();
                            });
 }

@@ -111,6 +111,8 @@ private:
     std::uint64_t received_ = 0;
     std::size_t dropped_ = 0;
     bool goAheadSent_ = false;
+    /// When the table last heard that its answer moves.
+    std::optional<Clock::Time> toldMoving_;
     /// Whether any of its body was booked, and so needs to be given back once its answer is made. Set on its own
     /// thread before the request goes to a worker, who reads it.
     bool bodyBooked_ = false;
