@@ -68,15 +68,17 @@ void Session::Admit(bool sentAlready) {
     }
     // A request is most often on its way as its connection is taken in, and may come a moment after.
     if (admission.OnceItSends && !waiting_) {
+        // Its moment is counted from before its wait is seen, so that a clock moved since has it over at once.
+        const Clock::Time until = service_.Time.Now() + ConnectionTable::NewPlace;
         waiting_ = service_.Table.WaitFor(from_);
         if (waiting_)
-            return AwaitFirstBytes();
+            return AwaitFirstBytes(until);
     }
     TurnAway();
 }
 
-void Session::AwaitFirstBytes() {
-    timeUp_->Set(service_.Time.Now() + ConnectionTable::NewPlace, [session = weak_from_this()] {
+void Session::AwaitFirstBytes(Clock::Time until) {
+    timeUp_->Set(until, [session = weak_from_this()] {
         if (const auto alive = session.lock(); alive && alive->waiting_)
             alive->TurnAway();
     });
@@ -366,9 +368,11 @@ void Session::Written() {
     boost::beast::error_code ignored;
     stream_.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
     stream_.expires_never();
-    // It has had its answer: the first to give way to a newcomer.
+    // It has had its answer: the first to give way to a newcomer. Its moment is counted from before the table hears
+    // of it, so that a clock moved since has it over at once.
+    const Clock::Time until = std::min(deadline_, service_.Time.Now() + LingerTime);
     Become(Phase::Draining);
-    CloseAt(std::min(deadline_, service_.Time.Now() + LingerTime));
+    CloseAt(until);
     dropped_ = 0;
     Drain();
 }

@@ -60,7 +60,7 @@ private:
     Arrival Greet();
     void Admit(bool sentAlready);
     /// Waits a moment, without a place, for the first bytes of a newcomer that would be taken once it sends.
-    void AwaitFirstBytes();
+    void AwaitFirstBytes(Clock::Time until);
     /// Tells a newcomer that can't be taken why, without waiting for it: the answer fits into the socket at once.
     void TurnAway();
     /// Once it has its place in the table, which it keeps until it closes.
