@@ -171,7 +171,7 @@ public:
         std::fclose(output);
         const std::string text(line);
         port_ = std::stoi(text.substr(text.rfind(':') + 1));
-        watcher_ = std::thread([this] { Watch(); });
+        watcher_ = std::thread([this] { Follow(); });
     }
     ~Server() {
         Stop(SIGKILL);
@@ -237,7 +237,7 @@ public:
 
 private:
     /// Reads its memory every few milliseconds until it ends, and then how it ended.
-    void Watch() {
+    void Follow() {
         for (;; std::this_thread::sleep_for(5ms)) {
             Sample();
             int status = 0;
