@@ -1,5 +1,4 @@
 #include "engine/DateTime.h"
-#include "server/Connections.h"
 #include "server/HttpClient.h"
 #include "server/HttpServer.h"
 #include "server/RawClient.h"
@@ -184,12 +183,13 @@ TEST(Program, DropsASilentClientWhenTheTimeItIsGivenIsUp) {
 TEST(Program, ANewConnectionPastTheLimitTakesThePlaceOfTheOldestRequest) {
     Running server({"--db", Database::InMemory, "--connections", "20"});
     std::vector<RawClient> silent;
-    for (int count = 0; count < 30; ++count) {
+    for (int count = 0; count < 20; ++count) {
         silent.emplace_back(server.Port);
-        // In order of arrival; and once the table is full, the places given are no longer new, however busy the
-        // machine, so that each newcomer takes the place of the oldest.
-        std::this_thread::sleep_for(count == 19 ? ConnectionTable::NewPlace : 1ms);
+        // In order of arrival.
+        std::this_thread::sleep_for(1ms);
     }
+    // The places are new, but a newcomer that asks takes one all the same, whether its request came with it or a
+    // moment after.
     EXPECT_TRUE(server.TellsTheTime());
     EXPECT_TRUE(silent.front().Closes());
     EXPECT_FALSE(silent.back().HasClosed());
